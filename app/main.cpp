@@ -1,0 +1,3 @@
+#include "app/lib/RunwayApp.h"
+
+int main(int argc, char** argv) { return runway::RunMain(argc, argv); }

@@ -1,0 +1,273 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Component.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/render/DrawList.h"
+#include "engine/services/Browser.h"
+#include "engine/services/DateTime.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+template <class Default, class Interface>
+static void Fill(Interface*& slot, std::unique_ptr<Interface>& owned) {
+    if (!slot) {
+        owned = std::make_unique<Default>();
+        slot = owned.get();
+    }
+}
+
+Engine::Engine(EngineServices services)
+    : m_services(services), m_random(services.seed), m_scenes(*this), m_resources(*this) {
+    Fill<MemoryPreferences>(m_services.preferences, m_defaultPreferences);
+    Fill<SystemClock>(m_services.clock, m_defaultClock);
+    Fill<RecordingBrowser>(m_services.browser, m_defaultBrowser);
+    Fill<FixedReachability>(m_services.reachability, m_defaultReachability);
+    Fill<NullAudioBackend>(m_services.audio, m_defaultAudio);
+    Fill<ApproximateTextMeasurer>(m_services.textMeasurer, m_defaultTextMeasurer);
+    m_tweens = std::make_unique<TweenManager>(*this);
+    m_routines = std::make_unique<RoutineScheduler>(*this);
+    m_events = std::make_unique<EventSystem>(*this);
+    m_persistentRoot = Node::Create("DontDestroyOnLoad");
+    m_persistentRoot->m_engine = this;
+}
+
+Engine::~Engine() {
+    // Tear down scenes while the services still exist; hooks run as in a scene unload.
+    if (m_scenes.m_active) DisableAndDestroyTree(m_scenes.m_active->Root());
+    DisableAndDestroyTree(*m_persistentRoot);
+    m_tweens->KillAll();
+    m_scenes.m_pending.reset();
+    m_scenes.m_active.reset();
+    m_persistentRoot.reset();
+    m_routines.reset();
+}
+
+void Engine::SetAudio(IAudioBackend* audio) { m_services.audio = audio ? audio : m_defaultAudio.get(); }
+void Engine::SetTextMeasurer(ITextMeasurer* measurer) {
+    if (!measurer) {
+        if (!m_defaultTextMeasurer) m_defaultTextMeasurer = std::make_unique<ApproximateTextMeasurer>();
+        measurer = m_defaultTextMeasurer.get();
+    }
+    m_services.textMeasurer = measurer;
+}
+
+void Engine::BeginFrame(float unscaledDt) {
+    unscaledDt = std::max(0.0f, unscaledDt);
+    Time& t = m_time;
+    t.unscaledDeltaTime = unscaledDt;
+    t.deltaTime = unscaledDt * t.timeScale;
+    t.unscaledTime += unscaledDt;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+
+    m_input.BeginFrame();
+    m_resources.BeginFrame();
+    m_scenes.BeginFrame();
+    m_events->Process();
+
+    // Every component that has not started yet starts now, before any fixed step or update.
+    // Only those present at the start of the pass: later ones start in the next frame.
+    const size_t count = m_registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_registry[i];
+        if (c && c->m_hookEnabled && !c->m_started && c->IsAlive()) {
+            c->m_started = true;
+            c->Start();
+        }
+    }
+
+    t.fixedAccumulator += std::min(t.deltaTime, Time::maximumDeltaTime);
+    while (t.fixedAccumulator >= Time::fixedDeltaTime) {
+        t.fixedAccumulator -= Time::fixedDeltaTime;
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = m_registry[i];
+            if (c && c->m_hookEnabled && c->m_started && c->IsAlive()) c->FixedUpdate();
+        }
+    }
+
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_registry[i];
+        if (c && c->m_hookEnabled && c->m_started && c->IsAlive()) c->Update();
+    }
+
+    m_routines->Resume();
+    m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
+
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_registry[i];
+        if (c && c->m_hookEnabled && c->m_started && c->IsAlive()) c->LateUpdate();
+    }
+}
+
+void Engine::EndFrame() {
+    m_routines->ResumeEndOfFrame();
+    // Destruction may queue more destruction (OnDestroy destroying others): loop until calm.
+    while (!m_destroyNodes.empty() || !m_destroyComponents.empty()) {
+        auto components = std::move(m_destroyComponents);
+        m_destroyComponents.clear();
+        for (Component* c : components) {
+            if (c->m_hookEnabled) {
+                c->m_hookEnabled = false;
+                c->OnDisable();
+            }
+            if (c->m_awoken && !c->m_destroyed) {
+                c->m_destroyed = true;
+                c->OnDestroy();
+            }
+            Unregister(c);
+            if (Node* n = c->m_node) {
+                auto& v = n->m_components;
+                std::erase_if(v, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            }
+        }
+        auto nodes = std::move(m_destroyNodes);
+        m_destroyNodes.clear();
+        for (Node* n : nodes) ReleaseNode(n);
+    }
+    if (m_registryHoles) CompactRegistry();
+    m_scenes.EndFrame();
+}
+
+void Engine::ApplicationPause(bool paused) {
+    const size_t count = m_registry.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_registry[i];
+        if (c && c->IsAlive() && c->m_awoken) c->OnApplicationPause(paused);
+    }
+}
+
+void Engine::DontDestroyOnLoad(Node* node) {
+    if (!node || !node->IsAlive() || node->m_engine != this) return;
+    Node* top = node;
+    while (top->m_parent && top->m_parent->m_parent) top = top->m_parent;
+    if (top->m_parent == m_persistentRoot.get()) return;
+    top->SetParent(m_persistentRoot.get());
+}
+
+void Engine::Destroy(Node* node) {
+    if (!node || node->m_destroyQueued) return;
+    if (node == m_persistentRoot.get()) return;
+    node->MarkDeadRecursive();
+    // Routines stop at once: a routine never runs after its owner is gone.
+    std::vector<Component*> comps;
+    node->GetComponentsInChildren(comps, true);
+    std::vector<Node*> stack{node};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->m_components) {
+            c->m_destroyQueued = true;
+            m_routines->StopAll(c.get());
+        }
+        for (auto& ch : n->m_children) stack.push_back(ch.get());
+    }
+    m_destroyNodes.push_back(node);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->m_destroyQueued) return;
+    component->m_destroyQueued = true;
+    component->MarkDead();
+    m_routines->StopAll(component);
+    m_destroyComponents.push_back(component);
+}
+
+size_t Engine::LiveComponentCount() const {
+    return size_t(std::count_if(m_registry.begin(), m_registry.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void Engine::Register(Component* c) {
+    c->m_registryIndex = int(m_registry.size());
+    m_registry.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+    m_routines->StopAll(c);
+    if (c->m_registryIndex >= 0 && size_t(c->m_registryIndex) < m_registry.size() &&
+        m_registry[size_t(c->m_registryIndex)] == c) {
+        m_registry[size_t(c->m_registryIndex)] = nullptr;
+        m_registryHoles = true;
+    }
+    c->m_registryIndex = -1;
+}
+
+void Engine::CompactRegistry() {
+    size_t w = 0;
+    for (size_t r = 0; r < m_registry.size(); ++r)
+        if (Component* c = m_registry[r]) {
+            c->m_registryIndex = int(w);
+            m_registry[w++] = c;
+        }
+    m_registry.resize(w);
+    m_registryHoles = false;
+}
+
+void Engine::WakeTree(Node& root) {
+    // Every component of the tree wakes before any is enabled.
+    std::vector<Component*> comps;
+    root.GetComponentsInChildren(comps, true);
+    for (Component* c : comps) {
+        if (c->m_awoken || !c->IsAlive()) continue;
+        c->m_awoken = true;
+        Register(c);
+        c->Awake();
+    }
+    for (Component* c : comps)
+        if (c->IsAlive()) c->SyncEnabled();
+}
+
+void Engine::DisableAndDestroyTree(Node& node) {
+    std::vector<Component*> comps;
+    node.GetComponentsInChildren(comps, true);
+    for (Component* c : comps) m_routines->StopAll(c);
+    for (Component* c : comps)
+        if (c->m_hookEnabled) {
+            c->m_hookEnabled = false;
+            c->OnDisable();
+        }
+    for (Component* c : comps) {
+        if (c->m_awoken && !c->m_destroyed) {
+            c->m_destroyed = true;
+            c->OnDestroy();
+        }
+        Unregister(c);
+    }
+    node.MarkDeadRecursive();
+}
+
+void Engine::ReleaseNode(Node* node) {
+    // Components of the subtree (dead already, so found with includeInactive and no alive
+    // filter): disable, destroy, unregister; then free the memory.
+    std::vector<Component*> comps;
+    std::vector<Node*> stack{node};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (auto& c : n->m_components) comps.push_back(c.get());
+        for (auto& ch : n->m_children) stack.push_back(ch.get());
+    }
+    for (Component* c : comps)
+        if (c->m_hookEnabled) {
+            c->m_hookEnabled = false;
+            c->OnDisable();
+        }
+    for (Component* c : comps) {
+        if (c->m_awoken && !c->m_destroyed) {
+            c->m_destroyed = true;
+            c->OnDestroy();
+        }
+        Unregister(c);
+    }
+    if (Node* parent = node->m_parent) {
+        auto& v = parent->m_children;
+        std::erase_if(v, [node](const std::unique_ptr<Node>& p) { return p.get() == node; });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct SlotLink {
+    virtual ~SlotLink() = default;
+    virtual void Disconnect(size_t id) = 0;
+};
+} // namespace detail
+
+// An owned answer to a signal: it removes the answer when released or destroyed.
+// Move-only. A component keeps one per slot it answers and releases it on disable.
+class Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<detail::SlotLink> link, size_t id) : m_link(std::move(link)), m_id(id) {}
+    Connection(Connection&& o) noexcept : m_link(std::move(o.m_link)), m_id(std::exchange(o.m_id, 0)) {}
+    Connection& operator=(Connection&& o) noexcept {
+        if (this != &o) {
+            Release();
+            m_link = std::move(o.m_link);
+            m_id = std::exchange(o.m_id, 0);
+        }
+        return *this;
+    }
+    ~Connection() { Release(); }
+
+    void Release() {
+        if (auto link = m_link.lock()) link->Disconnect(m_id);
+        m_link.reset();
+        m_id = 0;
+    }
+    bool Connected() const { return !m_link.expired() && m_id != 0; }
+
+private:
+    std::weak_ptr<detail::SlotLink> m_link;
+    size_t m_id = 0;
+};
+
+// A multicast slot. Answers run in the order they were added; a slot that returns a
+// value yields the value of the last answer, and the type's empty value when it has
+// none. While a call is running, answers may be added or removed freely: the answers
+// present when the call began each run once, unless removed before their turn; answers
+// added during the call first run in the next call. Main thread only.
+template <class Sig>
+class Signal;
+
+template <class R, class... Args>
+class Signal<R(Args...)> {
+public:
+    using Callback = std::function<R(Args...)>;
+
+    Signal() : m_state(std::make_shared<State>()) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    // Adds an answer; the answer lives as long as the returned connection.
+    [[nodiscard]] Connection Connect(Callback cb) {
+        const size_t id = ++m_state->nextId;
+        m_state->entries.push_back(std::make_shared<Entry>(Entry{id, std::move(cb), true}));
+        return Connection(m_state, id);
+    }
+
+    R operator()(Args... args) const {
+        // Hold the entries alive for the call; an entry removed meanwhile is skipped.
+        const auto snapshot = m_state->entries;
+        if constexpr (std::is_void_v<R>) {
+            for (auto& e : snapshot)
+                if (e->live) e->cb(args...);
+        } else {
+            R result{};
+            for (auto& e : snapshot)
+                if (e->live) result = e->cb(args...);
+            return result;
+        }
+    }
+
+    size_t AnswerCount() const { return m_state->entries.size(); }
+    bool HasAnswer() const { return !m_state->entries.empty(); }
+
+private:
+    struct Entry {
+        size_t id;
+        Callback cb;
+        bool live;
+    };
+    struct State : detail::SlotLink {
+        std::vector<std::shared_ptr<Entry>> entries;
+        size_t nextId = 0;
+        void Disconnect(size_t id) override {
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if ((*it)->id == id) {
+                    (*it)->live = false;
+                    entries.erase(it);
+                    return;
+                }
+        }
+    };
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The device's key-value preferences store. Every value is a text under a text key;
+// a key that was never written reads as the empty text. Writes are durable once
+// Flush() returns (the SQLite store commits every write before returning, so Flush
+// is cheap there). Main thread only.
+class IPreferences {
+public:
+    virtual ~IPreferences() = default;
+
+    // The text under `key`, or "" when the key is missing.
+    virtual std::string GetString(const std::string& key) = 0;
+    // Replaces the text under `key`.
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Direct integer entries (a few features store plain integers next to the texts).
+    // A missing or non-integer entry reads as `fallback`.
+    virtual int32_t GetInt(const std::string& key, int32_t fallback = 0) = 0;
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    virtual bool HasKey(const std::string& key) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Every key, sorted.
+    virtual std::vector<std::string> Keys() = 0;
+    // Makes every write so far durable.
+    virtual void Flush() = 0;
+};
+
+} // namespace engine
