@@ -1,0 +1,87 @@
+#include "app/lib/GameSession.h"
+
+#include "engine/core/Component.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/ui/UiRaycast.h"
+
+namespace runway {
+
+GameSession::GameSession(SessionOptions options) : m_options(std::move(options)) {
+    m_preferences = m_options.preferences;
+    if (!m_preferences) {
+        m_ownedPreferences = std::make_unique<engine::MemoryPreferences>();
+        m_preferences = m_ownedPreferences.get();
+    }
+    engine::IClock* clock = m_options.clock;
+    if (!clock) {
+        m_manualClock = std::make_unique<engine::ManualClock>();
+        clock = m_manualClock.get();
+    }
+    engine::EngineServices services;
+    services.preferences = m_preferences;
+    services.clock = clock;
+    services.seed = m_options.seed;
+    m_engine = std::make_unique<engine::Engine>(services);
+    RegisterGameContent(*m_engine);
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (m_manualClock) m_manualClock->AdvanceSeconds(frameDt);
+        m_engine->Tick(frameDt);
+    }
+}
+
+void GameSession::Advance(double seconds) {
+    const double start = m_engine->GetTime().unscaledTime;
+    // A small tolerance so 1.0 s at 60 fps is 60 frames, not 61.
+    while (m_engine->GetTime().unscaledTime - start < seconds - 1e-6) Step(1);
+}
+
+bool GameSession::Load(const std::string& scene) {
+    if (!m_engine->Scenes().LoadScene(scene)) return false;
+    Step(1);
+    return true;
+}
+
+engine::Node* GameSession::Find(const std::string& path) const {
+    static const std::string persistent = "DontDestroyOnLoad/";
+    if (path.rfind(persistent, 0) == 0) return m_engine->PersistentRoot().Find(path.substr(persistent.size()));
+    auto* scene = m_engine->Scenes().ActiveScene();
+    return scene ? scene->Find(path) : nullptr;
+}
+
+engine::Vec2 GameSession::TapPoint(const engine::Node& node) {
+    const engine::Rect r = node.LocalRect();
+    return node.WorldMatrix().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0}).xy();
+}
+
+static bool IsSelfOrAncestor(const engine::Node* ancestor, const engine::Node* node) {
+    for (; node; node = node->Parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+bool GameSession::Tap(const std::string& path, std::string* error) {
+    auto fail = [&](std::string message) {
+        if (error) *error = std::move(message);
+        return false;
+    };
+    engine::Node* node = Find(path);
+    if (!node) return fail("no node at '" + path + "'");
+    if (!node->ActiveInHierarchy()) return fail("'" + path + "' is hidden");
+    const engine::Vec2 point = TapPoint(*node);
+    engine::Node* hit = engine::UiRaycast::TopmostAt(*m_engine, point);
+    if (hit && !IsSelfOrAncestor(node, hit) && !IsSelfOrAncestor(hit, node))
+        return fail("'" + path + "' is covered by '" + hit->Path() + "'");
+    auto& input = m_engine->GetInput();
+    input.FeedDown(point);
+    Step(1);
+    input.FeedUp(point);
+    Step(1);
+    return true;
+}
+
+} // namespace runway

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/services/DateTime.h"
+#include "engine/services/Preferences.h"
+
+namespace runway {
+
+struct SessionOptions {
+    // The preferences store; an in-memory one when null.
+    engine::IPreferences* preferences = nullptr;
+    // The device clock; a ManualClock (moved by Step) when null.
+    engine::IClock* clock = nullptr;
+    uint64_t seed = 1;
+    // Where assets/ is; empty means "find it" (next to the executable, then the source tree).
+    std::string assetsDir;
+    // Keeps the debug log on for the whole run (the splash scene turns it off otherwise).
+    bool verbose = false;
+};
+
+// One run of the game: the engine with its services, the game's scenes and templates
+// registered, the save store bound to the preferences. The windowed runner, the
+// headless script runner and the tests all play through this.
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options = {});
+    ~GameSession();
+
+    engine::Engine& Engine() { return *m_engine; }
+    // The manual clock when the session made one (headless runs and tests), else null.
+    engine::ManualClock* ManualClock() { return m_manualClock.get(); }
+    engine::IPreferences& Preferences() { return *m_preferences; }
+    const SessionOptions& Options() const { return m_options; }
+
+    // Fixed frame length for Step/Advance (simulated seconds).
+    float frameDt = 1.0f / 60.0f;
+    // Runs frames without drawing; the manual clock moves with them.
+    void Step(int frames = 1);
+    // Runs whole frames until `seconds` of simulated time have passed.
+    void Advance(double seconds);
+    // Loads a scene by name at the end of the next frame and runs that frame. False when
+    // no scene has that name.
+    bool Load(const std::string& scene);
+
+    // A node by path from the active scene's root ("Canvas/Header/CoinText"); a path
+    // starting with "DontDestroyOnLoad/" looks under the persistent root.
+    engine::Node* Find(const std::string& path) const;
+    // Where a tap on the node lands, in layout space: the centre of its rectangle.
+    static engine::Vec2 TapPoint(const engine::Node& node);
+    // Taps the node through the real pointer input (press frame, release frame).
+    // Fails with a message when the node is missing, hidden or covered by another element.
+    bool Tap(const std::string& path, std::string* error = nullptr);
+
+private:
+    SessionOptions m_options;
+    std::unique_ptr<engine::IPreferences> m_ownedPreferences;
+    std::unique_ptr<engine::ManualClock> m_manualClock;
+    engine::IPreferences* m_preferences = nullptr;
+    std::unique_ptr<engine::Engine> m_engine;
+};
+
+// Registers every scene and template of the game on the engine.
+void RegisterGameContent(engine::Engine& engine);
+
+} // namespace runway

@@ -1,0 +1,159 @@
+#include "app/lib/ScenarioRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace runway {
+
+static bool ParseDouble(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc{} && p == end && std::isfinite(out);
+}
+
+static std::string Unquote(std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+// Splits "cmd a b rest of line" into arity arguments, the last taking the rest.
+static bool SplitArgs(const std::string& rest, int arity, std::vector<std::string>& out) {
+    out.clear();
+    std::string r = rest;
+    for (int i = 0; i < arity; ++i) {
+        const size_t start = r.find_first_not_of(' ');
+        if (i == arity - 1) {
+            if (start == std::string::npos) {
+                // An empty last argument is allowed only as "" (expect-pref KEY "").
+                return false;
+            }
+            std::string last = r.substr(start);
+            while (!last.empty() && (last.back() == ' ' || last.back() == '\r')) last.pop_back();
+            out.push_back(Unquote(last));
+            return true;
+        }
+        if (start == std::string::npos) return false;
+        const size_t end = r.find(' ', start);
+        out.push_back(r.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        r = end == std::string::npos ? std::string{} : r.substr(end);
+    }
+    return r.find_first_not_of(" \r") == std::string::npos;
+}
+
+ScenarioRunner::ScenarioRunner(GameSession& session) : m_session(session), m_log(session.Engine().GetLog()) {
+    AddBuiltins();
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::AddCommand(const std::string& name, int arity, Command command) {
+    m_commands[name] = Entry{arity, std::move(command)};
+}
+
+void ScenarioRunner::AddBuiltins() {
+    GameSession& s = m_session;
+    AddCommand("load", 1, [&s](const auto& a) -> std::string {
+        return s.Load(a[0]) ? "" : "no scene named '" + a[0] + "'";
+    });
+    AddCommand("wait", 1, [&s](const auto& a) -> std::string {
+        double seconds;
+        if (!ParseDouble(a[0], seconds) || seconds < 0) return "expected a number of seconds, got '" + a[0] + "'";
+        s.Advance(seconds);
+        return "";
+    });
+    AddCommand("frames", 1, [&s](const auto& a) -> std::string {
+        double n;
+        if (!ParseDouble(a[0], n) || n < 0 || n != std::floor(n)) return "expected a whole number of frames";
+        s.Step(int(n));
+        return "";
+    });
+    AddCommand("tap", 1, [&s](const auto& a) -> std::string {
+        std::string error;
+        return s.Tap(a[0], &error) ? "" : error;
+    });
+    AddCommand("expect-active", 1, [&s](const auto& a) -> std::string {
+        engine::Node* n = s.Find(a[0]);
+        if (!n) return "expected '" + a[0] + "' to be active, but no node has that path";
+        return n->ActiveInHierarchy() ? "" : "expected '" + a[0] + "' to be active, but it is hidden";
+    });
+    AddCommand("expect-inactive", 1, [&s](const auto& a) -> std::string {
+        engine::Node* n = s.Find(a[0]);
+        return !n || !n->ActiveInHierarchy() ? "" : "expected '" + a[0] + "' to be hidden, but it is active";
+    });
+    AddCommand("expect-text", 2, [&s](const auto& a) -> std::string {
+        engine::Node* n = s.Find(a[0]);
+        if (!n) return "no node at '" + a[0] + "'";
+        auto* text = n->GetComponent<engine::Text>();
+        if (!text) return "'" + a[0] + "' has no text label";
+        return text->text == a[1] ? "" : "expected text '" + a[1] + "' at '" + a[0] + "', found '" + text->text + "'";
+    });
+    AddCommand("expect-log", 1, [this](const auto& a) -> std::string {
+        return m_log.Contains(a[0]) ? "" : "expected a log line containing '" + a[0] + "'";
+    });
+    AddCommand("set-clock", 1, [&s](const auto& a) -> std::string {
+        if (!s.ManualClock()) return "set-clock needs the manual clock of a headless run";
+        engine::DateTime local;
+        if (!engine::DateTime::ParseIso(a[0], local, engine::DateTimeKind::Local))
+            return "expected a local date-time YYYY-MM-DDTHH:MM:SS, got '" + a[0] + "'";
+        s.ManualClock()->SetLocal(local);
+        return "";
+    });
+    AddCommand("move-clock", 1, [&s](const auto& a) -> std::string {
+        if (!s.ManualClock()) return "move-clock needs the manual clock of a headless run";
+        double seconds;
+        if (!ParseDouble(a[0], seconds)) return "expected a number of seconds, got '" + a[0] + "'";
+        s.ManualClock()->AdvanceSeconds(seconds);
+        return "";
+    });
+    AddCommand("set-pref", 2, [&s](const auto& a) -> std::string {
+        s.Preferences().SetString(a[0], a[1]);
+        s.Preferences().Flush();
+        return "";
+    });
+    AddCommand("expect-pref", 2, [&s](const auto& a) -> std::string {
+        const std::string stored = s.Preferences().GetString(a[0]);
+        return stored == a[1] ? "" : "expected '" + a[1] + "' stored under '" + a[0] + "', found '" + stored + "'";
+    });
+}
+
+ScenarioRunner::Result ScenarioRunner::Run(std::istream& in, const std::string& fileName) {
+    Result result;
+    std::string line;
+    int lineNo = 0;
+    std::vector<std::string> args;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(start);
+        const size_t space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : line.substr(space);
+        auto fail = [&](const std::string& message) {
+            result.ok = false;
+            result.message = fileName + ":" + std::to_string(lineNo) + ": " + message;
+            return result;
+        };
+        auto it = m_commands.find(name);
+        if (it == m_commands.end()) return fail("unknown command '" + name + "'");
+        if (!SplitArgs(rest, it->second.arity, args))
+            return fail("'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)");
+        const std::string error = it->second.run(args);
+        ++result.linesRun;
+        if (!error.empty()) return fail(error);
+    }
+    return result;
+}
+
+ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return Result{false, path + ": cannot open the script", 0};
+    return Run(in, path);
+}
+
+} // namespace runway

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/lib/GameSession.h"
+#include "engine/services/Log.h"
+
+namespace runway {
+
+// Runs a scenario script: a text file of commands, one per line, over simulated frames.
+// Blank lines and lines starting with '#' are skipped. Arguments are separated by
+// spaces; the last argument of a command takes the rest of the line (so texts may hold
+// spaces), and may be wrapped in double quotes to keep leading or trailing spaces.
+//
+//   load SCENE               load a scene and run one frame
+//   wait SECONDS             run frames for that much simulated time
+//   frames N                 run N frames
+//   tap PATH                 tap a node through the pointer (press frame, release frame)
+//   expect-active PATH       the node exists and is active in the hierarchy
+//   expect-inactive PATH     the node is missing or hidden
+//   expect-text PATH TEXT    the node's text label shows exactly TEXT
+//   expect-log TEXT          a log line so far contains TEXT
+//   set-clock ISO            the device clock shows this local time (YYYY-MM-DDTHH:MM:SS)
+//   move-clock SECONDS       the device clock moves (may be negative)
+//   set-pref KEY TEXT        writes the stored text under KEY
+//   expect-pref KEY TEXT     the stored text under KEY is exactly TEXT ("" for empty)
+//
+// The first failure stops the run with "FILE:LINE: message".
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(GameSession& session);
+    ~ScenarioRunner();
+
+    struct Result {
+        bool ok = true;
+        std::string message;  // "FILE:LINE: ..." on failure
+        int linesRun = 0;
+    };
+    Result Run(std::istream& in, const std::string& fileName);
+    Result RunFile(const std::string& path);
+
+    // A command of a later feature: receives the arguments, returns "" or a failure message.
+    using Command = std::function<std::string(const std::vector<std::string>& args)>;
+    // `arity` counts the arguments; the last one takes the rest of the line.
+    void AddCommand(const std::string& name, int arity, Command command);
+
+private:
+    struct Entry {
+        int arity;
+        Command run;
+    };
+    void AddBuiltins();
+    GameSession& m_session;
+    engine::CapturingLogSink m_log;
+    std::map<std::string, Entry> m_commands;
+};
+
+} // namespace runway
