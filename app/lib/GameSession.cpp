@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
+#include "game/persistence/BinaryData.h"
 
 namespace runway {
 
@@ -22,10 +23,20 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     services.clock = clock;
     services.seed = m_options.seed;
     m_engine = std::make_unique<engine::Engine>(services);
+    // The save store reaches the preferences through a process-wide binding; the newest
+    // session holds it until it ends.
+    game::BinaryData::BindPreferences(m_preferences);
+    game::BinaryData::BindClock(clock);
+    game::BinaryData::BindLog(&m_engine->GetLog());
     RegisterGameContent(*m_engine);
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    m_engine.reset();
+    game::BinaryData::BindPreferences(nullptr);
+    game::BinaryData::BindClock(nullptr);
+    game::BinaryData::BindLog(nullptr);
+}
 
 void GameSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -73,7 +84,8 @@ bool GameSession::Tap(const std::string& path, std::string* error) {
     if (!node) return fail("no node at '" + path + "'");
     if (!node->ActiveInHierarchy()) return fail("'" + path + "' is hidden");
     const engine::Vec2 point = TapPoint(*node);
-    engine::Node* hit = engine::UiRaycast::TopmostAt(*m_engine, point);
+    const auto top = engine::UiRaycast::Topmost(*m_engine, point);
+    engine::Node* hit = top ? top->node : nullptr;
     if (hit && !IsSelfOrAncestor(node, hit) && !IsSelfOrAncestor(hit, node))
         return fail("'" + path + "' is covered by '" + hit->Path() + "'");
     auto& input = m_engine->GetInput();
