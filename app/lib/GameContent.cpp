@@ -1,8 +1,8 @@
 #include "app/lib/GameSession.h"
+#include "game/GameContent.h"
 
 namespace runway {
 
-// Filled in as the game's scenes arrive.
-void RegisterGameContent(engine::Engine&) {}
+void RegisterGameContent(engine::Engine& engine) { game::RegisterGame(engine); }
 
 } // namespace runway

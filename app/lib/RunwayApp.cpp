@@ -1,5 +1,98 @@
 #include "app/lib/RunwayApp.h"
 
+#include <cstdio>
+#include <memory>
+
+#include "app/lib/CommandLine.h"
+#include "app/lib/GameSession.h"
+#include "app/lib/ScenarioRunner.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/MemoryPreferences.h"
+#include "engine/prefs/SqlitePreferences.h"
+#include "engine/services/DateTime.h"
+#include "game/persistence/StaticVariableScript.h"
+#include "platform/sdl2/SdlRunner.h"
+
 namespace runway {
-int RunMain(int, char**) { return 0; }
+
+namespace {
+
+// The scene a run starts in when --scene is not given: the game's splash, or the
+// widget gallery in a build that has no game scenes.
+std::string FirstScene(GameSession& session, const RunOptions& options) {
+    if (!options.scene.empty()) return options.scene;
+    return session.Engine().Scenes().Has("Splash") ? "Splash" : "gallery";
+}
+
+int RunScript(GameSession& session, const RunOptions& options) {
+    ScenarioRunner runner(session);
+    const std::string first = options.scene;
+    if (!first.empty() && !session.Load(first)) {
+        std::fprintf(stderr, "runway: no scene named '%s'\n", first.c_str());
+        return 2;
+    }
+    const auto result = runner.RunFile(options.script);
+    if (!result.ok) {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+        return 1;
+    }
+    std::printf("%s: %d commands passed\n", options.script.c_str(), result.linesRun);
+    return 0;
+}
+
+} // namespace
+
+int RunMain(int argc, char** argv) {
+    RunOptions options;
+    const ParseOutcome parsed = ParseCommandLine(argc, argv, options);
+    if (!parsed.run) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+
+    // The save: a real store in the data folder, except for headless scripts, which play
+    // on a fresh in-memory store unless a data folder is named.
+    std::unique_ptr<engine::IPreferences> store;
+    if (options.headless && options.dataDir.empty()) {
+        store = std::make_unique<engine::MemoryPreferences>();
+    } else {
+        const auto dir = engine::DataDir::Resolve(options.dataDir);
+        if (dir.path.empty()) {
+            std::fprintf(stderr, "runway: %s; this run keeps nothing\n", dir.error.c_str());
+            store = std::make_unique<engine::MemoryPreferences>();
+        } else {
+            engine::SqliteOptions sqlite;
+            sqlite.path = engine::DataDir::SaveFile(dir.path);
+            store = engine::SqlitePreferences::OpenOrRecover(sqlite).store;
+        }
+    }
+
+    // Windowed runs follow the device clock; headless and screenshot runs use the
+    // session's manual clock, started at the current time and moved by simulated frames.
+    engine::SystemClock systemClock;
+    const bool simulated = options.headless || !options.screenshot.empty();
+    SessionOptions session;
+    session.preferences = store.get();
+    session.clock = simulated ? nullptr : &systemClock;
+    session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
+    session.verbose = options.verbose;
+    std::string assetsError;
+    session.assetsDir = ResolveAssetsDir(options, &assetsError);
+    if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
+
+    GameSession game(session);
+    if (game.ManualClock()) game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
+
+    if (options.headless) return RunScript(game, options);
+
+    if (session.assetsDir.empty()) {
+        std::fprintf(stderr, "runway: %s\n", assetsError.c_str());
+        return 1;
+    }
+    platform::SdlRunConfig config = MakeSdlRunConfig(options, session.assetsDir);
+    if (game.ManualClock()) config.beforeFrame = [&game](double s) { game.ManualClock()->AdvanceSeconds(s); };
+    platform::SdlRunner runner(config);
+    return runner.Run(game.Engine(), FirstScene(game, options));
+}
+
 } // namespace runway
