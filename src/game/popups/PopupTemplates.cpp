@@ -1,0 +1,16 @@
+#include "game/popups/PopupTemplates.h"
+
+#include "game/economy/RewardShowPopupTemplate.h"
+#include "game/popups/AlertPopupTemplate.h"
+#include "game/ui/PopupPaths.h"
+
+namespace game::popups {
+
+void RegisterPopupTemplates(engine::Engine& engine) {
+    auto& resources = engine.GetResources();
+    resources.Register(popup_paths::AlertPopup, BuildAlertPopup);
+    // Built beside the reward presentation it belongs to.
+    RegisterRewardShowPopup(engine);
+}
+
+} // namespace game::popups

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/core/Signal.h"
+
+// Slots and services the interface frame calls whose owners are not built yet. Each
+// entry moves to its owner when that class is built, and its callers switch to the
+// owner's slot then. An entry with no answer does nothing, which is what the callers
+// expect while the owner is missing (an optional service that is absent is skipped).
+namespace game::slots {
+
+// CategoryManagerScript::CategoryObejctMove: the wardrobe's category bar slides away
+// (the buy popup is opening).
+inline engine::Signal<void()> CategoryObejctMove;
+// CategoryManagerScript::CategoryObjectDefault: the category bar slides back.
+inline engine::Signal<void()> CategoryObjectDefault;
+// TaskManagerScript::ShowTaskIndexRemove: the list of shown tasks is emptied.
+inline engine::Signal<void()> ShowTaskIndexRemove;
+// VoteCharacterScript::CharacterDisable: the vote screen's characters are switched off.
+inline engine::Signal<void()> CharacterDisable;
+
+// Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
+// instance test; the sound manager answers it until its callers call it directly.
+inline engine::Signal<void()> PlayButtonSound;
+// Stand-in for ADManager::Instance->FullScreenADShow->ShowAD(), guarded by the instance
+// test: offers a timed full-screen advertisement.
+inline engine::Signal<void()> ShowFullScreenAD;
+
+} // namespace game::slots

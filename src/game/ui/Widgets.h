@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UiArt.h"
+
+#include <string>
+
+// Small builders for the interface nodes the scene and popup builders make. Positions are
+// the node's local position (its rectangle's centre, pivot 0.5), sizes in layout units.
+namespace game::widgets {
+
+struct LabelStyle {
+    float fontSize = 44;
+    engine::Color color = art::colors::Ink;
+    bool bold = true;
+    engine::TextAlign alignment = engine::TextAlign::MiddleCenter;
+    // Draws a soft copy 5 units below (node "<name>Shadow", kept in step with the label's
+    // text), for labels on bright art.
+    bool shadow = false;
+};
+
+// An empty node with a rectangle.
+engine::Node* AddRect(engine::Node& parent, const std::string& name, engine::Vec2 position,
+                      engine::Vec2 size);
+// A top-level interface canvas over the whole layout.
+engine::Node* AddCanvas(engine::Node& parent, const std::string& name, int sortingOrder);
+// A plain colour rectangle (colour alpha included).
+engine::Image* AddColor(engine::Node& parent, const std::string& name, engine::Color color,
+                        engine::Vec2 position, engine::Vec2 size);
+engine::Image* AddImage(engine::Node& parent, const std::string& name, const art::Sprite& sprite,
+                        engine::Vec2 position, engine::Vec2 size);
+// Drawn at its natural size.
+engine::Image* AddImage(engine::Node& parent, const std::string& name, const art::Sprite& sprite,
+                        engine::Vec2 position);
+// Border scaled by `borderScale` (smaller buttons keep rounder proportions).
+engine::Image* AddSliced(engine::Node& parent, const std::string& name, const art::SlicedSprite& sprite,
+                         engine::Vec2 position, engine::Vec2 size, float borderScale = 1);
+// Labels ignore the pointer.
+engine::Text* AddLabel(engine::Node& parent, const std::string& name, std::string text, engine::Vec2 position,
+                       engine::Vec2 size, const LabelStyle& style = {});
+// A 9-slice button with a centred white label (child "Label").
+engine::Button* AddTextButton(engine::Node& parent, const std::string& name, const art::SlicedSprite& sprite,
+                              engine::Vec2 position, engine::Vec2 size, std::string label,
+                              float fontSize = 52);
+// A round icon button drawn at `size`.
+engine::Button* AddIconButton(engine::Node& parent, const std::string& name, const art::Sprite& sprite,
+                              engine::Vec2 position, engine::Vec2 size);
+
+// A rounded progress bar of `width`: the track and, inside it, the fill (child "Fill", a
+// horizontal fill from the left, starting empty). Returns the fill.
+engine::Image* AddProgressBar(engine::Node& parent, const std::string& name, engine::Vec2 position,
+                              float width);
+
+} // namespace game::widgets
