@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
 #include "game/persistence/BinaryData.h"
+#include "game/shell/SplashSceneScript.h"
 
 namespace runway {
 
@@ -28,6 +29,7 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     game::BinaryData::BindPreferences(m_preferences);
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
+    game::SplashSceneScript::KeepLogOn = m_options.verbose;
     RegisterGameContent(*m_engine);
 }
 
