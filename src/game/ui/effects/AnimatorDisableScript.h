@@ -20,7 +20,9 @@ public:
 
 protected:
     void Awake() override {
-        if (Anim) Anim->AddEventListener(EventName, [this] { AnimatorDisable(); }, this);
+        if (Anim)
+            Anim->AddEventListener(
+                EventName, [this] { AnimatorDisable(); }, this);
     }
 };
 

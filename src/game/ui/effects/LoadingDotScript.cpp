@@ -13,7 +13,9 @@ void LoadingDotScript::OnEnable() {
     StartRoutine(DotRoutine, LoadingDot());
 }
 
-void LoadingDotScript::OnDisable() { StopRoutine(DotRoutine); }
+void LoadingDotScript::OnDisable() {
+    StopRoutine(DotRoutine);
+}
 
 engine::Routine LoadingDotScript::LoadingDot() {
     while (true) {

@@ -2,7 +2,9 @@
 
 namespace game {
 
-void ObjectDisableScript::OnEnable() { StartRoutine("TimeDelay", TimeDelay()); }
+void ObjectDisableScript::OnEnable() {
+    StartRoutine("TimeDelay", TimeDelay());
+}
 
 engine::Routine ObjectDisableScript::TimeDelay() {
     co_await engine::Wait{DisableTime};

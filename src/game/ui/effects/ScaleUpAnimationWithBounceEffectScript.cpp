@@ -18,6 +18,8 @@ void ScaleUpAnimationWithBounceEffectScript::OnEnable() {
         });
 }
 
-void ScaleUpAnimationWithBounceEffectScript::OnDisable() { GetEngine().Tweens().Pause(node()); }
+void ScaleUpAnimationWithBounceEffectScript::OnDisable() {
+    GetEngine().Tweens().Pause(node());
+}
 
 } // namespace game

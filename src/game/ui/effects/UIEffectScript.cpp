@@ -37,7 +37,8 @@ engine::Routine UIEffectScript::HideTrail() {
 void UIEffectScript::PlaceAtPointer(engine::Node& object) const {
     const engine::Vec2 pointer = GetEngine().GetInput().PointerPosition();
     engine::Vec2 local = pointer;
-    if (EffectObjectParent && !engine::UiRaycast::LayoutToLocal(EffectObjectParent->WorldMatrix(), pointer, local))
+    if (EffectObjectParent &&
+        !engine::UiRaycast::LayoutToLocal(EffectObjectParent->WorldMatrix(), pointer, local))
         return;
     object.SetLocalPosition({local.x, local.y, object.LocalPosition().z});
 }

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Signal.h"
+
+#include <memory>
+
+// Services the currency header, the fly-in and the reward popup call whose owners are not
+// built yet. Each entry moves to its owner when that class is built, and its callers switch
+// to the owner then. An entry with no answer does nothing (or yields null), which is what
+// the callers expect of an absent optional service.
+namespace game::economy_slots {
+
+using Clip = std::shared_ptr<const engine::AudioClip>;
+
+// Stand-in for SoundManagerScript::Instance->PlaySound(clip), guarded by the instance test:
+// the sound manager answers it while it exists. Never called with a null clip.
+inline engine::Signal<void(Clip clip)> PlaySound;
+// Stand-ins for GetCoinCounterAudioClip / GetGemsCounterAudioClip of the sound manager: one
+// counter clip drawn at random. Null without a sound manager, and the fly-in is silent then.
+inline engine::Signal<Clip()> GetCoinCounterAudioClip;
+inline engine::Signal<Clip()> GetGemsCounterAudioClip;
+
+// DailyRewardScript::ButtonIconDisable(status): false hides the reward icons of the daily
+// reward popup's day buttons while a reward popup covers them, true shows them again.
+inline engine::Signal<void(bool status)> ButtonIconDisable;
+
+} // namespace game::economy_slots
