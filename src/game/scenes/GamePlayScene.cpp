@@ -1,5 +1,6 @@
 #include "game/scenes/GamePlayScene.h"
 
+#include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/ui/BackButtonScript.h"
 #include "game/ui/UiArt.h"
@@ -25,7 +26,9 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& /*engine*/) {
         ->GetNode()
         ->AddComponent<BackButtonScript>();
 
-    BuildOverlayCanvas(root);
+    engine::Node& overlay = BuildOverlayCanvas(root);
+    BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
+    BuildRewardFlyIn(&overlay);
     BuildWallet(root);
     BuildPopupFrame(root);
 }

@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -122,6 +123,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
+    BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
     engine::Image* barImage = widgets::AddSliced(overlay, "BottomBar", art::TabBar, BottomBarPosition,
                                                  {FullScreen.x, BottomBarHeight});
     engine::Node& bar = *barImage->GetNode();
@@ -137,6 +139,9 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     controller->BottomObject = &bar;
     controller->MovePosition = BottomBarHiddenPosition;
 
+    // Last on the overlay, so flying icons and bursts pass over the header and the bar.
+    BuildRewardFlyIn(&overlay);
+    BuildRewardPresentation(&root);
     BuildWallet(root);
     BuildPopupFrame(root);
 }

@@ -16,6 +16,8 @@ inline constexpr int OverlayCanvasOrder = 7;
 // The popup canvas before any popup has set its layer.
 inline constexpr int PopupCanvasStartOrder = 3;
 inline constexpr int FadeCanvasOrder = 20;
+// The layer the header's store button opens the store on.
+inline constexpr int HeaderStoreLayer = 4;
 inline constexpr int LoadingCanvasOrder = 30;
 
 // Builds, under the scene's root: "PopupCanvas" with "BgPanel" (hidden; the popups'
