@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
+#include "app/lib/CommandLine.h"
 #include "game/persistence/BinaryData.h"
+#include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
 
 namespace runway {
@@ -30,6 +32,9 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
     game::SplashSceneScript::KeepLogOn = m_options.verbose;
+    // Content is read from the same assets folder as the art.
+    if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
+    game::Catalogue::SetAssetsDir(m_options.assetsDir);
     RegisterGameContent(*m_engine);
 }
 
