@@ -3,6 +3,7 @@
 #include "game/economy/RewardShowPopupTemplate.h"
 #include "game/popups/AlertPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
+#include "game/wardrobe/popups/WardrobePopupTemplates.h"
 
 namespace game::popups {
 
@@ -11,6 +12,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     resources.Register(popup_paths::AlertPopup, BuildAlertPopup);
     // Built beside the reward presentation it belongs to.
     RegisterRewardShowPopup(engine);
+    RegisterWardrobePopups(engine);
 }
 
 } // namespace game::popups
