@@ -1,0 +1,113 @@
+#include "app/lib/CommandLine.h"
+
+#include "platform/sdl2/AssetPaths.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+#ifndef RUNWAY_SOURCE_ASSETS
+#define RUNWAY_SOURCE_ASSETS ""
+#endif
+
+namespace runway {
+
+namespace {
+
+// "WxH" with both sides in range; the reason otherwise.
+std::string ParseWindow(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return "--window wants WIDTHxHEIGHT, such as 540x960";
+    try {
+        size_t a = 0, b = 0;
+        const int width = std::stoi(text.substr(0, x), &a);
+        const int height = std::stoi(text.substr(x + 1), &b);
+        if (a != x || b != text.size() - x - 1) return "--window wants WIDTHxHEIGHT, such as 540x960";
+        if (width < 64 || height < 64 || width > 8192 || height > 8192)
+            return "--window sides must be from 64 to 8192 pixels";
+        w = width;
+        h = height;
+        return "";
+    } catch (const std::exception&) {
+        return "--window wants WIDTHxHEIGHT, such as 540x960";
+    }
+}
+
+} // namespace
+
+ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out) {
+    CLI::App app{"Runway Duel: a dress-up competition game", "runway"};
+    std::string window;
+    uint64_t seed = 0;
+    int mode = 0;
+    app.add_option("--data-dir", out.dataDir, "Keep the save in DIR (default: the user's data folder)")
+        ->envname("RUNWAY_DATA_DIR");
+    app.add_option("--scene", out.scene,
+                   "Start in scene NAME instead of the splash (MainMenu, GamePlay, gallery)");
+    auto* headless = app.add_flag("--headless", out.headless, "No window and no sound");
+    app.add_option("--script", out.script, "Run a scenario script")->check(CLI::ExistingFile);
+    auto* shot =
+        app.add_option("--screenshot", out.screenshot, "Render offscreen, write a PNG of the frame and exit");
+    auto* at = app.add_option("--at", out.at, "Simulated seconds before the screenshot (default 0)")
+                   ->check(CLI::NonNegativeNumber);
+    auto* quit = app.add_option("--quit-after", out.quitAfter, "End a windowed run after SECONDS")
+                     ->check(CLI::PositiveNumber);
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers");
+    app.add_option("--window", window, "Window (and screenshot) size WxH (default 540x960)");
+    app.add_option("--assets", out.assetsDir, "The assets folder (default: found next to the program)")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("--verbose", out.verbose, "Keep the debug log on");
+    auto* modeOption = app.add_option("--mode", mode, "Mode N")->check(CLI::NonNegativeNumber);
+    app.add_flag("--software", out.software, "Use the software renderer");
+    headless->excludes(shot);
+    headless->excludes(quit);
+    shot->excludes(quit);
+    at->needs(shot);
+
+    ParseOutcome outcome;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        std::ostringstream o, err;
+        outcome.run = false;
+        outcome.exitCode = app.exit(e, o, err) == 0 ? 0 : 2;
+        outcome.message = o.str() + err.str();
+        return outcome;
+    }
+    if (!window.empty()) {
+        if (std::string why = ParseWindow(window, out.windowWidth, out.windowHeight); !why.empty()) {
+            outcome = {false, 2, why + "\nRun with --help for more information.\n"};
+            return outcome;
+        }
+    }
+    if (seedOption->count() > 0) out.seed = seed;
+    if (modeOption->count() > 0) out.mode = mode;
+    return outcome;
+}
+
+std::string ResolveAssetsDir(const RunOptions& options, std::string* error) {
+    std::vector<std::string> tried;
+    std::string dir =
+        platform::FindAssetsDir(options.assetsDir, platform::ExecutableDir(), RUNWAY_SOURCE_ASSETS, &tried);
+    if (dir.empty() && error) {
+        std::string list;
+        for (const auto& t : tried)
+            list += "\n  " + t;
+        *error = "no assets folder (with art/ or sounds/) found; looked in:" + list + "\nUse --assets DIR.";
+    }
+    return dir;
+}
+
+platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::string& assetsDir) {
+    platform::SdlRunConfig config;
+    config.window.width = options.windowWidth;
+    config.window.height = options.windowHeight;
+    config.window.software = options.software;
+    config.assetsDir = assetsDir;
+    config.screenshotPath = options.screenshot;
+    config.screenshotAt = options.at;
+    config.quitAfter = options.quitAfter;
+    config.verbose = options.verbose;
+    return config;
+}
+
+} // namespace runway

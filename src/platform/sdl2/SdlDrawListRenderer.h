@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/render/DrawList.h"
+#include "platform/sdl2/Letterbox.h"
+#include "platform/sdl2/SdlSpriteCache.h"
+#include "platform/sdl2/SdlTextCache.h"
+#include "platform/sdl2/SdlTextMeasurer.h"
+
+#include <SDL.h>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Executes a draw list on an SDL renderer: the layout letterboxed into the renderer's
+// output (see Letterbox), commands in order.
+//  - Geometry: the triangles with the sprite's texture from the art cache, rasterised for
+//    the size the command is shown at on this output; "" draws plain colour. A sprite that
+//    cannot be loaded draws nothing (the cache reported it).
+//  - Text: laid out by the text measurer in the command's box (wrapped at its width when
+//    `wrap`), each line a texture placed by the alignment, tinted with the colour; a
+//    rotated box turns the text with it. Text taller than its box overflows it.
+//  - PushClip / PopClip: nested clip rectangles intersect; nothing draws outside the
+//    layout area (the bars stay black) or outside the current clip.
+class SdlDrawListRenderer {
+public:
+    SdlDrawListRenderer(SDL_Renderer* renderer, const std::string& assetsDir, SdlFonts& fonts,
+                        SdlTextMeasurer& measurer, PlatformLog& log);
+
+    // One frame; does not present.
+    void Draw(const engine::DrawList& list);
+
+    const Letterbox& CurrentLetterbox() const { return m_box; }
+    SdlSpriteCache& Sprites() { return m_sprites; }
+    SdlTextCache& Texts() { return m_texts; }
+    size_t TextureBytes() const { return m_sprites.TextureBytes() + m_texts.TextureBytes(); }
+
+    // What the last frame did.
+    struct Stats {
+        int geometry = 0, text = 0, clipped = 0, missing = 0;
+        long triangles = 0;
+    };
+    const Stats& LastStats() const { return m_stats; }
+
+private:
+    void DrawGeometry(const engine::DrawCommand& cmd);
+    // The software renderer's fast path: a quad that is a (turned, mirrored) rectangle of
+    // one colour over a whole-texel piece of its texture becomes a copy or a fill. False
+    // when the command is not such a quad.
+    bool DrawAsRect(const engine::DrawCommand& cmd, SDL_Texture* texture);
+    // The same for a quad given by its corners in output pixels, in order round it.
+    bool CopyQuad(const engine::Vec2 p[4], const engine::Vec2 uv[4], SDL_Color color, SDL_Texture* texture);
+    void DrawText(const engine::DrawCommand& cmd);
+    void ApplyClip();
+    void PushVertex(engine::Vec2 pixel, SDL_Color color, engine::Vec2 uv);
+
+    SDL_Renderer* m_renderer;
+    bool m_software = false;
+    SdlTextMeasurer& m_measurer;
+    SdlSpriteCache m_sprites;
+    SdlTextCache m_texts;
+    Letterbox m_box;
+    std::vector<SDL_Rect> m_clips; // output pixels; the first is the layout area
+    Stats m_stats;
+    std::vector<float> m_xy, m_uv;
+    std::vector<SDL_Color> m_colors;
+    std::vector<uint16_t> m_sequential;
+};
+
+} // namespace platform

@@ -1,0 +1,210 @@
+#include "platform/sdl2/SdlRunner.h"
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/sdl2/PauseTracker.h"
+#include "platform/sdl2/SdlDrawListRenderer.h"
+#include "platform/sdl2/SdlInput.h"
+#include "platform/sdl2/SdlMixerAudio.h"
+#include "platform/sdl2/SdlSurfaceTarget.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+// Declared in the order they must start; they end in reverse (textures before renderers).
+struct SdlRunner::Platform {
+    SdlFonts fonts;
+    std::unique_ptr<SdlTextMeasurer> measurer;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlSurfaceTarget> offscreen;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawListRenderer> drawer;
+    std::unique_ptr<engine::IAudioBackend> audio;
+};
+
+SdlRunner::SdlRunner(SdlRunConfig config) : m_config(std::move(config)) {
+    m_log.verbose = m_config.verbose;
+}
+SdlRunner::~SdlRunner() = default;
+
+SDL_Window* SdlRunner::Window() const {
+    return m_platform && m_platform->window ? m_platform->window->Window() : nullptr;
+}
+SDL_Renderer* SdlRunner::Renderer() const {
+    return m_platform ? m_platform->renderer : nullptr;
+}
+
+Letterbox SdlRunner::CurrentLetterbox() const {
+    int w = 0, h = 0;
+    if (Renderer()) SDL_GetRendererOutputSize(Renderer(), &w, &h);
+    return ComputeLetterbox(w, h);
+}
+
+int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
+    const bool offscreen = !m_config.screenshotPath.empty();
+    SdlInput::SetHints();
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        m_log.Error(std::string("video: cannot start SDL: ") + SDL_GetError() +
+                    (offscreen ? "" : " (no display? --screenshot renders without one)"));
+        return 1;
+    }
+    int code = 1;
+    {
+        Platform p;
+        m_platform = &p;
+        if (!p.fonts.Open(m_config.assetsDir, m_log)) {
+            m_platform = nullptr;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return 1;
+        }
+        p.measurer = std::make_unique<SdlTextMeasurer>(p.fonts);
+        if (offscreen) {
+            p.offscreen = std::make_unique<SdlSurfaceTarget>(m_config.window.width, m_config.window.height);
+            if (!p.offscreen->Ok())
+                m_log.Error(std::string("screenshot: no offscreen renderer: ") + SDL_GetError());
+            else
+                p.renderer = p.offscreen->Renderer();
+        } else {
+            p.window = std::make_unique<SdlWindow>();
+            if (p.window->Open(m_config.window, m_log)) p.renderer = p.window->Renderer();
+        }
+        if (p.renderer) {
+            p.drawer = std::make_unique<SdlDrawListRenderer>(p.renderer, m_config.assetsDir, p.fonts,
+                                                             *p.measurer, m_log);
+            p.drawer->Sprites().immediate = offscreen;
+            m_drawer = p.drawer.get();
+
+            // A screenshot run makes no sound; a windowed one falls back to silence.
+            if (!offscreen) {
+                auto mixer = std::make_unique<SdlMixerAudio>(m_config.assetsDir, m_log);
+                if (mixer->Open()) p.audio = std::move(mixer);
+            }
+            if (!p.audio)
+                p.audio = std::make_unique<engine::NullAudioBackend>(m_config.assetsDir, &engine.GetLog());
+            engine.SetAudio(p.audio.get());
+            engine.SetTextMeasurer(p.measurer.get());
+
+            if (!firstScene.empty() && !engine.Scenes().LoadScene(firstScene)) {
+                m_log.Error("no scene named \"" + firstScene + "\"");
+                code = 2;
+            } else {
+                code = offscreen ? RunScreenshot(engine, p) : RunWindowed(engine, p);
+            }
+            // The engine may outlive us: give it back its own services first.
+            engine.SetAudio(nullptr);
+            engine.SetTextMeasurer(nullptr);
+        }
+        m_drawer = nullptr;
+        m_platform = nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return code;
+}
+
+int SdlRunner::RunScreenshot(engine::Engine& engine, Platform& p) {
+    engine::SceneRenderer scene(engine);
+    scene.SetSpriteSizeLookup(
+        [&p](const std::string& sprite) { return p.drawer->Sprites().NaturalSize(sprite); });
+    engine::DrawList list;
+    const float dt = m_config.frameDt > 0 ? m_config.frameDt : 1.0f / 60.0f;
+    const long frames = std::max(0L, long(std::lround(std::max(0.0, m_config.screenshotAt) / dt)));
+
+    auto frame = [&](float seconds, bool draw) {
+        if (m_config.beforeFrame) m_config.beforeFrame(seconds);
+        engine.BeginFrame(seconds);
+        if (draw) {
+            scene.Build(list);
+            p.drawer->Draw(list);
+        }
+        engine.EndFrame();
+        if (draw) SDL_RenderPresent(p.renderer);
+    };
+    // A frame of no time brings the first scene in; then the simulated time, drawing the last.
+    frame(0, frames == 0);
+    for (long i = 1; i <= frames; ++i)
+        frame(dt, i == frames);
+    if (m_config.afterFrame) m_config.afterFrame(frames + 1);
+
+    std::string error;
+    if (!SaveRendererPng(p.renderer, m_config.screenshotPath, &error)) {
+        m_log.Error("screenshot: " + error);
+        return 1;
+    }
+    m_log.Info("screenshot: " + m_config.screenshotPath + " at " + std::to_string(double(frames) * dt) +
+               " s");
+    return 0;
+}
+
+int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
+    engine::SceneRenderer scene(engine);
+    scene.SetSpriteSizeLookup(
+        [&p](const std::string& sprite) { return p.drawer->Sprites().NaturalSize(sprite); });
+    engine::DrawList list;
+    SdlInput input;
+    PauseTracker pause;
+    SDL_StopTextInput(); // until an input field takes the focus
+
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    const bool paced = m_config.pace && !(p.window->Accelerated() && m_config.window.vsync);
+    long frameCount = 0;
+    bool running = true;
+    while (running) {
+        int winW = 0, winH = 0;
+        p.window->Size(winW, winH);
+        const Letterbox box = CurrentLetterbox();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) running = false;
+            if (pause.Handle(e)) {
+                engine.ApplicationPause(pause.Paused());
+                p.audio->SetPaused(pause.Paused());
+                m_log.Info(pause.Paused() ? "application paused" : "application resumed");
+            }
+            input.Handle(e, engine.GetInput(), winW, winH, box);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = double(now - start) / ticksPerSecond;
+        if (m_config.quitAfter > 0 && elapsed >= m_config.quitAfter) running = false;
+        if (!running) break;
+        if (pause.Paused()) {
+            // Nothing runs; wake for the next event (or to check quit-after).
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        // A long stall (a dragged window, a debugger) counts as a quarter second at most.
+        const float dt = m_config.fixedStep ? m_config.frameDt
+                                            : float(std::min(0.25, double(now - last) / ticksPerSecond));
+        last = now;
+
+        if (m_config.beforeFrame) m_config.beforeFrame(dt);
+        engine.BeginFrame(dt);
+        scene.Build(list);
+        p.drawer->Draw(list);
+        engine.EndFrame();
+        SDL_RenderPresent(p.renderer);
+        ++frameCount;
+
+        const bool wantText = engine.Events().FocusedInputField() != nullptr;
+        if (wantText != bool(SDL_IsTextInputActive())) wantText ? SDL_StartTextInput() : SDL_StopTextInput();
+        if (m_config.afterFrame && !m_config.afterFrame(frameCount)) running = false;
+
+        if (paced) {
+            // No vsync to wait on: about 60 frames a second.
+            const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+        }
+    }
+    SDL_StopTextInput();
+    return 0;
+}
+
+} // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+#include "platform/sdl2/Letterbox.h"
+#include "platform/sdl2/PlatformLog.h"
+#include "platform/sdl2/SdlWindow.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+class SdlDrawListRenderer;
+
+struct SdlRunConfig {
+    WindowSettings window;
+    // The assets folder, already found (see FindAssetsDir); art, sounds and fonts/ in it.
+    std::string assetsDir;
+    // Screenshot mode when set: no display (SDL's dummy video driver), the software
+    // renderer drawing offscreen at the window size, `screenshotAt` seconds of simulated
+    // time in frames of `frameDt`, then the last frame written as a PNG. Silent.
+    std::string screenshotPath;
+    double screenshotAt = 0;
+    float frameDt = 1.0f / 60.0f;
+    // A windowed run above 0 ends by itself after that many real seconds.
+    double quitAfter = 0;
+    // Without vsync a windowed run waits between frames to about 60 a second; tests that
+    // drive a window turn this off.
+    bool pace = true;
+    // Windowed frames advance `frameDt` each instead of the real time passed (tests that
+    // drive a window and need the same result every run).
+    bool fixedStep = false;
+    bool verbose = false;
+    // Called before every frame with the seconds it advances (real in a window, simulated
+    // in screenshot mode); the caller moves its clock with it. Optional.
+    std::function<void(double seconds)> beforeFrame;
+    // Called after every drawn and presented frame (frame counts from 1); returning false
+    // ends the run. For smoke tests that inject events with SDL_PushEvent. Optional.
+    std::function<bool(long frame)> afterFrame;
+};
+
+// Runs the game in an SDL window (or offscreen for a screenshot) on a given engine.
+// Run starts SDL, the fonts, the renderer and the sound, hands the engine the SDL text
+// measurer and audio backend, loads the first scene, and runs frames:
+//   events (pointer, text, pause and resume) -> Engine::BeginFrame -> the scene's draw
+//   list -> SdlDrawListRenderer -> Engine::EndFrame -> present.
+// While the application is paused (minimised, unfocused, in the background) no frames
+// run and the sound holds. When Run returns the engine has its default services back,
+// so it may outlive the runner. Main thread; one runner at a time.
+class SdlRunner {
+public:
+    explicit SdlRunner(SdlRunConfig config);
+    ~SdlRunner();
+
+    // Exit codes: 0 done; 1 the platform could not start (no font, no window, no video)
+    // or the screenshot could not be written; 2 no scene named `firstScene` ("" keeps
+    // whatever the engine has loaded or will load).
+    int Run(engine::Engine& engine, const std::string& firstScene);
+
+    PlatformLog& Log() { return m_log; }
+    // While running: the window (null offscreen), its renderer and the current letterbox.
+    SDL_Window* Window() const;
+    SDL_Renderer* Renderer() const;
+    Letterbox CurrentLetterbox() const;
+    // While running: the draw list executor (its caches, for benchmarks and tests).
+    SdlDrawListRenderer* Drawer() const { return m_drawer; }
+
+private:
+    struct Platform;
+    int RunScreenshot(engine::Engine& engine, Platform& p);
+    int RunWindowed(engine::Engine& engine, Platform& p);
+
+    SdlRunConfig m_config;
+    PlatformLog m_log;
+    Platform* m_platform = nullptr;
+    SdlDrawListRenderer* m_drawer = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,217 @@
+// The draw-list executor on hand-made lists: letterbox and clear colour, vertex colours
+// with alpha, nested clips, sprites that are missing or broken, and text placement.
+#include "SdlTestKit.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace platform::testing;
+using engine::Color;
+using engine::DrawList;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+struct TempAssets {
+    TempAssets() {
+        dir = std::filesystem::temp_directory_path() /
+              ("runway-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir / "art");
+    }
+    ~TempAssets() { std::filesystem::remove_all(dir); }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::filesystem::create_directories((dir / relative).parent_path());
+        std::ofstream(dir / relative, std::ios::binary) << text;
+    }
+    std::filesystem::path dir;
+};
+
+const char* kRedSquareSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' "
+                            "height='64' fill='#ff0000'/></svg>";
+
+} // namespace
+
+TEST(DrawListRenderer, LetterboxBarsStayBlackAroundTheClearColour) {
+    Offscreen kit(300, 400); // wider than 9:16: bars left and right
+    DrawList list;
+    list.clearColor = Color::Hex(0x336699);
+    // A quad larger than the whole layout must not spill into the bars.
+    list.commands.push_back(Quad({-2000, -100, 4000, 200}, Color::Hex(0xffffff)));
+    kit.Draw(list);
+    // Layout width 1080 * (400 / 1920) = 225 pixels, so 37.5-pixel bars.
+    EXPECT_EQ(kit.Pixel(10, 10), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.Pixel(290, 200), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.Pixel(150, 10), Rgb::Hex(0x336699));
+    EXPECT_EQ(kit.Pixel(150, 200), Rgb::Hex(0xffffff));
+    EXPECT_EQ(kit.Pixel(20, 200), (Rgb{0, 0, 0}));
+}
+
+TEST(DrawListRenderer, BlendsVertexAlphaOnceAcrossTheQuadsDiagonal) {
+    Offscreen kit(1080, 1920);
+    DrawList list;
+    list.clearColor = Color::Black();
+    list.commands.push_back(Quad({-100, -100, 200, 200}, Color{1, 0, 0, 0.5f}));
+    kit.Draw(list);
+    // Half red over black everywhere, the shared edge of the two triangles included.
+    for (Vec2 p : {Vec2{-50, 50}, Vec2{50, -50}, Vec2{0, 0}, Vec2{-60, -60}, Vec2{60, 60}})
+        EXPECT_TRUE(kit.At(p).Near({128, 0, 0})) << p.x << "," << p.y << " " << kit.At(p);
+    EXPECT_EQ(kit.At({0, 101}), (Rgb{0, 0, 0}));
+}
+
+TEST(DrawListRenderer, NestedClipsIntersectAndPopRestores) {
+    Offscreen kit(1080, 1920);
+    DrawList list;
+    list.clearColor = Color::Black();
+    list.commands.push_back(Clip({-300, -300, 400, 600})); // x -300..100
+    list.commands.push_back(Clip({-100, -300, 400, 600})); // x -100..300, so -100..100 left
+    list.commands.push_back(Quad({-500, -50, 1000, 100}, Color::Hex(0x00ff00)));
+    list.commands.push_back(Unclip());
+    list.commands.push_back(Quad({-500, 100, 1000, 100}, Color::Hex(0x0000ff))); // only the outer clip
+    list.commands.push_back(Unclip());
+    list.commands.push_back(Quad({-500, 300, 1000, 100}, Color::Hex(0xff0000))); // no clip
+    // A clip that shares no area hides everything until it is popped.
+    list.commands.push_back(Clip({-500, -900, 10, 10}));
+    list.commands.push_back(Clip({400, -900, 10, 10}));
+    list.commands.push_back(Quad({-540, -960, 1080, 300}, Color::Hex(0xffffff)));
+    list.commands.push_back(Unclip());
+    list.commands.push_back(Unclip());
+    kit.Draw(list);
+
+    EXPECT_EQ(kit.At({0, 0}), Rgb::Hex(0x00ff00));
+    EXPECT_EQ(kit.At({-150, 0}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.At({150, 0}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.At({-250, 150}), Rgb::Hex(0x0000ff));
+    EXPECT_EQ(kit.At({150, 150}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.At({450, 350}), Rgb::Hex(0xff0000));
+    EXPECT_EQ(kit.At({0, -800}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.drawer->LastStats().clipped, 1);
+}
+
+TEST(DrawListRenderer, TexturedSpriteIsTintedByVertexColour) {
+    TempAssets assets;
+    assets.Write("art/test/red.svg", kRedSquareSvg);
+    assets.Write(
+        "art/test/white.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect width='64' height='64' "
+        "fill='#ffffff'/></svg>");
+    Offscreen kit(1080, 1920, assets.dir.string());
+    DrawList list;
+    list.clearColor = Color::Black();
+    list.commands.push_back(Quad({-300, 0, 200, 200}, Color::White(), "test/red"));
+    list.commands.push_back(Quad({100, 0, 200, 200}, Color{0, 1, 1, 1}, "test/white"));
+    kit.Draw(list);
+    EXPECT_EQ(kit.At({-200, 100}), Rgb::Hex(0xff0000));
+    EXPECT_EQ(kit.At({200, 100}), Rgb::Hex(0x00ffff));
+    EXPECT_TRUE(kit.captured.errors.empty());
+}
+
+TEST(DrawListRenderer, MissingAndBrokenArtDrawNothingAndAreReportedOnce) {
+    TempAssets assets;
+    assets.Write("art/test/broken.svg", "this is not an SVG document");
+    assets.Write("art/test/empty.svg", "");
+    assets.Write("art/test/nothing.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg'></svg>"); // no size, no shapes
+    Offscreen kit(1080, 1920, assets.dir.string());
+    DrawList list;
+    list.clearColor = Color::Black();
+    list.commands.push_back(Quad({-300, 0, 200, 200}, Color::White(), "test/missing"));
+    list.commands.push_back(Quad({0, 0, 200, 200}, Color::White(), "test/broken"));
+    list.commands.push_back(Quad({300, 0, 200, 200}, Color::White(), "test/empty"));
+    list.commands.push_back(Quad({300, 300, 200, 200}, Color::White(), "test/nothing"));
+    list.commands.push_back(Quad({-100, -400, 200, 200}, Color::Hex(0x00ff00))); // still drawn after them
+    kit.Draw(list);
+    kit.Draw(list);
+    EXPECT_EQ(kit.At({-200, 100}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.At({100, 100}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.At({0, -300}), Rgb::Hex(0x00ff00));
+    EXPECT_EQ(kit.drawer->LastStats().missing, 4);
+    ASSERT_EQ(kit.captured.errors.size(), 4u);
+    EXPECT_TRUE(kit.captured.ErrorContains("test/missing.svg"));
+    EXPECT_TRUE(kit.captured.ErrorContains("broken.svg"));
+    EXPECT_TRUE(kit.captured.ErrorContains("empty.svg"));
+    EXPECT_TRUE(kit.captured.ErrorContains("nothing.svg"));
+}
+
+TEST(DrawListRenderer, TextIsTintedAndTurnsWithItsBox) {
+    Offscreen kit(1080, 1920);
+    ASSERT_TRUE(kit.fontsOk);
+    DrawList list;
+    list.clearColor = Color::Black();
+    auto label = Label({-400, 200, 800, 200}, "HHHHHHHH", 120);
+    label.color = Color::Hex(0x00ff00);
+    list.commands.push_back(label);
+    // The same box turned a quarter: corners listed lower-left first, as the scene gives them.
+    auto turned = Label({0, 0, 0, 0}, "HHHH", 80);
+    turned.corners[0] = {-250, -700};
+    turned.corners[1] = {-250, -300}; // "right" points up
+    turned.corners[2] = {-350, -300};
+    turned.corners[3] = {-350, -700};
+    list.commands.push_back(turned);
+    kit.Draw(list);
+    // Green ink inside the first box only.
+    EXPECT_GT(kit.InkIn({-400, 200, 800, 200}, {0, 0, 0}), 2000);
+    int green = 0;
+    for (int x = 140; x < 940; ++x)
+        green += kit.Pixel(x, 960 - 300).g > 200 && kit.Pixel(x, 960 - 300).r < 50;
+    EXPECT_GT(green, 100);
+    // Turned text runs up the screen: tall and narrow ink.
+    EXPECT_GT(kit.InkIn({-350, -700, 100, 400}, {0, 0, 0}), 1000);
+    EXPECT_EQ(kit.InkIn({-250, -700, 300, 400}, {0, 0, 0}), 0);
+}
+
+TEST(DrawListRenderer, MirroredAndTurnedSpritesShowTheRightCorners) {
+    TempAssets assets;
+    // Quadrants: red top-left, blue top-right, green bottom-left, yellow bottom-right.
+    assets.Write("art/test/quads.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                                       "<rect x='0' y='0' width='50' height='50' fill='#ff0000'/>"
+                                       "<rect x='50' y='0' width='50' height='50' fill='#0000ff'/>"
+                                       "<rect x='0' y='50' width='50' height='50' fill='#00ff00'/>"
+                                       "<rect x='50' y='50' width='50' height='50' fill='#ffff00'/></svg>");
+    Offscreen kit(1080, 1920, assets.dir.string());
+    const Rgb red = Rgb::Hex(0xff0000), blue = Rgb::Hex(0x0000ff), green = Rgb::Hex(0x00ff00),
+              yellow = Rgb::Hex(0xffff00);
+    auto turned = [](engine::DrawCommand cmd, int quarterTurns) { // counter-clockwise about the centre
+        const Vec2 c = (cmd.vertices[0].pos + cmd.vertices[2].pos) / 2;
+        for (auto& v : cmd.vertices)
+            for (int i = 0; i < quarterTurns; ++i) {
+                const Vec2 d = v.pos - c;
+                v.pos = c + Vec2{-d.y, d.x};
+            }
+        return cmd;
+    };
+    auto flipped = [](engine::DrawCommand cmd, bool x) {
+        for (auto& v : cmd.vertices)
+            (x ? v.uv.x : v.uv.y) = 1 - (x ? v.uv.x : v.uv.y);
+        return cmd;
+    };
+    const struct {
+        const char* what;
+        engine::DrawCommand cmd;
+        Rgb topLeft, topRight, bottomLeft, bottomRight;
+    } cases[] = {
+        {"as drawn", Quad({-100, -100, 200, 200}, Color::White(), "test/quads"), red, blue, green, yellow},
+        {"mirrored across", flipped(Quad({-100, -100, 200, 200}, Color::White(), "test/quads"), true), blue,
+         red, yellow, green},
+        {"mirrored upside down", flipped(Quad({-100, -100, 200, 200}, Color::White(), "test/quads"), false),
+         green, yellow, red, blue},
+        {"a quarter turn", turned(Quad({-100, -100, 200, 200}, Color::White(), "test/quads"), 1), blue,
+         yellow, red, green},
+        {"a half turn", turned(Quad({-100, -100, 200, 200}, Color::White(), "test/quads"), 2), yellow, green,
+         blue, red},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.clearColor = Color::Black();
+        list.commands.push_back(c.cmd);
+        kit.Draw(list);
+        EXPECT_TRUE(kit.At({-50, 50}).Near(c.topLeft, 8)) << c.what << " top-left " << kit.At({-50, 50});
+        EXPECT_TRUE(kit.At({50, 50}).Near(c.topRight, 8)) << c.what << " top-right " << kit.At({50, 50});
+        EXPECT_TRUE(kit.At({-50, -50}).Near(c.bottomLeft, 8))
+            << c.what << " bottom-left " << kit.At({-50, -50});
+        EXPECT_TRUE(kit.At({50, -50}).Near(c.bottomRight, 8))
+            << c.what << " bottom-right " << kit.At({50, -50});
+    }
+}
