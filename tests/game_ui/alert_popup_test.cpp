@@ -11,6 +11,9 @@ using game::PopupControllerScript;
 
 namespace {
 
+// The gameplay tutorial blocks the whole screen for its first half second in every run.
+constexpr double SceneStartBlock = 0.6;
+
 const std::string kAlert = "PopupCanvas/BgPanel/AlertPopup/InnerPanel/";
 
 struct AlertFixture : FrameFixture {
@@ -26,6 +29,7 @@ struct AlertFixture : FrameFixture {
 
 TEST_F(AlertFixture, BalanceAlertShowsItsTextsAndOnlyTheStoreButtonOnLayerFour) {
     LoadScene("GamePlay");
+    h.Advance(SceneStartBlock);
     AlertPopup::OpenBalanceAlert();
     h.Advance(0.4);
     ASSERT_NE(Alert(), nullptr);
@@ -41,6 +45,7 @@ TEST_F(AlertFixture, BalanceAlertShowsItsTextsAndOnlyTheStoreButtonOnLayerFour) 
 TEST_F(AlertFixture, BalanceAlertStoreButtonReplacesItWithTheStoreWithoutFadingTheBackgroundOut) {
     RegisterStandIn(h.Engine(), game::popup_paths::StorePopup);
     LoadScene("GamePlay");
+    h.Advance(SceneStartBlock);
     AlertPopup::OpenBalanceAlert();
     h.Advance(0.4);
     AlertPopup* alert = Alert();
@@ -66,6 +71,7 @@ TEST_F(AlertFixture, BalanceAlertStoreButtonReplacesItWithTheStoreWithoutFadingT
 
 TEST_F(AlertFixture, GameplayBackButtonAsksOnLayerTenAndCloseLeavesThePlayerInTheMatch) {
     LoadScene("GamePlay");
+    h.Advance(SceneStartBlock);
     ASSERT_TRUE(Tap("Canvas/BackButton"));
     EXPECT_EQ(ads, 1);
     h.Advance(0.4);
@@ -94,6 +100,7 @@ TEST_F(AlertFixture, GameplayBackButtonAsksOnLayerTenAndCloseLeavesThePlayerInTh
 
 TEST_F(AlertFixture, ExitButtonLoadsTheMainMenuBehindTheLoadingScreen) {
     LoadScene("GamePlay");
+    h.Advance(SceneStartBlock);
     ASSERT_TRUE(Tap("Canvas/BackButton"));
     h.Advance(0.4);
     ASSERT_TRUE(Tap(kAlert + "ExitButton"));

@@ -5,6 +5,7 @@
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
 #include "engine/core/Component.h"
+#include "engine/diagnostics/LayoutCheck.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Log.h"
 
@@ -46,6 +47,11 @@ public:
     }
     // Taps through the real pointer and ray cast; the reason lands in `lastError`.
     bool Tap(const std::string& path) { return session.Tap(path, &lastError); }
+    // The layout check over everything on screen now: overflowing text, small tap
+    // targets, elements off screen, overlapping buttons.
+    engine::LayoutReport CheckLayout(const engine::LayoutCheckOptions& options = {}) {
+        return engine::LayoutCheck::Run(Engine(), options);
+    }
     // Runs a scenario script given as text; returns "" or the failure message.
     std::string Script(const std::string& text) {
         ScenarioRunner runner(session);

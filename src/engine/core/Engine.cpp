@@ -66,6 +66,8 @@ void Engine::BeginFrame(float unscaledDt) {
     t.time += t.deltaTime;
     ++t.frameCount;
 
+    // The audio backend keeps its own time (the null backend ends clips by it).
+    m_services.audio->Update(unscaledDt);
     m_input.BeginFrame();
     m_resources.BeginFrame();
     m_scenes.BeginFrame();
@@ -135,6 +137,7 @@ void Engine::EndFrame() {
 }
 
 void Engine::ApplicationPause(bool paused) {
+    m_services.audio->SetPaused(paused);
     const size_t count = m_registry.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_registry[i];
