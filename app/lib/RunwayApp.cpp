@@ -84,6 +84,13 @@ int RunMain(int argc, char** argv) {
     if (game.ManualClock()) game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
 
     if (options.headless) return RunScript(game, options);
+    // A script before a window or a screenshot plays the game to a state first (a popup
+    // open, an item bought), then the run goes on from there.
+    std::string firstScene = FirstScene(game, options);
+    if (!options.script.empty()) {
+        if (const int code = RunScript(game, options); code != 0) return code;
+        firstScene.clear();  // keep the scene the script left
+    }
 
     if (session.assetsDir.empty()) {
         std::fprintf(stderr, "runway: %s\n", assetsError.c_str());
@@ -92,7 +99,7 @@ int RunMain(int argc, char** argv) {
     platform::SdlRunConfig config = MakeSdlRunConfig(options, session.assetsDir);
     if (game.ManualClock()) config.beforeFrame = [&game](double s) { game.ManualClock()->AdvanceSeconds(s); };
     platform::SdlRunner runner(config);
-    return runner.Run(game.Engine(), FirstScene(game, options));
+    return runner.Run(game.Engine(), firstScene);
 }
 
 } // namespace runway
