@@ -1,0 +1,86 @@
+#include "game/wardrobe/popups/MakeupBuyPopup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
+#include "game/ui/PendingSlots.h"
+#include "game/wardrobe/CategoryManagerScript.h"
+#include "game/wardrobe/makeup/MakeupManagerScript.h"
+
+namespace game {
+
+void MakeupBuyPopup::PanelDataSet(std::string makeupicon, int buyprice, std::string currencyicon,
+                                  ItemButtonCallback buycallback, ItemButtonCallback watchadcallback,
+                                  CategoryItemButtonScript* makeupitembutton) {
+    if (MakeupImage) MakeupImage->sprite = std::move(makeupicon);
+    const std::string priceText = std::to_string(buyprice);
+    if (BuyPriceText) BuyPriceText->text = priceText;
+    if (BuyButtonPriceText) BuyButtonPriceText->text = priceText;
+    if (CurrencyImage) CurrencyImage->sprite = currencyicon;
+    if (ButtonCurrencyImage) ButtonCurrencyImage->sprite = currencyicon;
+    BuyCallBack = std::move(buycallback);
+    WatchAdCallBack = std::move(watchadcallback);
+    MakeupItemButton = makeupitembutton;
+    if (InnerPanel) {
+        InnerPanel->SetLocalScale({0, 0, 0});
+        GetEngine()
+            .Tweens()
+            .Scale(*InnerPanel, engine::Vec3::One(), PanelScaleTime)
+            .SetEase(engine::Ease::OutBack);
+    }
+}
+
+void MakeupBuyPopup::BuyFunction() {
+    // A copy: the callback may close this popup.
+    if (ItemButtonCallback buy = BuyCallBack) buy(MakeupItemButton);
+    slots::PlayButtonSound();
+}
+
+void MakeupBuyPopup::WatchAdFunction() {
+    slots::PlayButtonSound();
+    engine::Ref<MakeupBuyPopup> self(this);
+    wardrobe_slots::ShowRewardedAd([self] {
+        if (MakeupBuyPopup* popup = self.Get()) popup->WatchAdRewardReceive();
+    });
+}
+
+void MakeupBuyPopup::WatchAdRewardReceive() {
+    if (ItemButtonCallback watched = WatchAdCallBack) watched(MakeupItemButton);
+}
+
+void MakeupBuyPopup::CloseButtonFunction() {
+    if (m_closing || !InnerPanel) return;
+    m_closing = true;
+    engine::Ref<MakeupBuyPopup> self(this);
+    GetEngine()
+        .Tweens()
+        .Scale(*InnerPanel, {0, 0, 0}, PanelScaleTime)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([self] {
+            MakeupBuyPopup* popup = self.Get();
+            if (!popup) return;
+            std::function<void()> closed = popup->CloseCallBack;
+            popup->Close();
+            if (closed) closed();
+        });
+    slots::PlayButtonSound();
+}
+
+void MakeupBuyPopup::PanelClose() {
+    if (m_closing || !InnerPanel) return;
+    m_closing = true;
+    engine::Ref<MakeupBuyPopup> self(this);
+    GetEngine()
+        .Tweens()
+        .Scale(*InnerPanel, {0, 0, 0}, PanelScaleTime)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([self] {
+            MakeupBuyPopup* popup = self.Get();
+            if (!popup) return;
+            popup->Close();
+            MakeupManagerScript::PreviousMakeupItemSelect();
+        });
+    if (CloseCallBack) CloseCallBack();
+    slots::PlayButtonSound();
+}
+
+} // namespace game
