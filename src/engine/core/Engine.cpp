@@ -225,9 +225,14 @@ void Engine::WakeTree(Node& root) {
         if (c->IsAlive()) c->SyncEnabled();
 }
 
-void Engine::DisableAndDestroyTree(Node& node) {
-    std::vector<Component*> comps;
-    node.GetComponentsInChildren(comps, true);
+// Every component of a subtree in tree order (parents first), gone ones included.
+static void CollectComponents(Node& node, std::vector<Component*>& out) {
+    for (auto& c : node.Components()) out.push_back(c.get());
+    for (auto& ch : node.Children()) CollectComponents(*ch, out);
+}
+
+void Engine::EndComponents(const std::vector<Component*>& comps) {
+    // All disables before any destroy, as a scene unload runs them.
     for (Component* c : comps) m_routines->StopAll(c);
     for (Component* c : comps)
         if (c->m_hookEnabled) {
@@ -241,32 +246,19 @@ void Engine::DisableAndDestroyTree(Node& node) {
         }
         Unregister(c);
     }
+}
+
+void Engine::DisableAndDestroyTree(Node& node) {
+    std::vector<Component*> comps;
+    CollectComponents(node, comps);
+    EndComponents(comps);
     node.MarkDeadRecursive();
 }
 
 void Engine::ReleaseNode(Node* node) {
-    // Components of the subtree (dead already, so found with includeInactive and no alive
-    // filter): disable, destroy, unregister; then free the memory.
     std::vector<Component*> comps;
-    std::vector<Node*> stack{node};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        for (auto& c : n->m_components) comps.push_back(c.get());
-        for (auto& ch : n->m_children) stack.push_back(ch.get());
-    }
-    for (Component* c : comps)
-        if (c->m_hookEnabled) {
-            c->m_hookEnabled = false;
-            c->OnDisable();
-        }
-    for (Component* c : comps) {
-        if (c->m_awoken && !c->m_destroyed) {
-            c->m_destroyed = true;
-            c->OnDestroy();
-        }
-        Unregister(c);
-    }
+    CollectComponents(*node, comps);
+    EndComponents(comps);
     if (Node* parent = node->m_parent) {
         auto& v = parent->m_children;
         std::erase_if(v, [node](const std::unique_ptr<Node>& p) { return p.get() == node; });

@@ -115,6 +115,8 @@ private:
     // Releases a node at the end of the frame (after OnDisable and OnDestroy).
     void ReleaseNode(Node* node);
     void DisableAndDestroyTree(Node& node);
+    // Stops routines, then disables, then destroys and unregisters the components.
+    void EndComponents(const std::vector<Component*>& comps);
     void CompactRegistry();
 
     EngineServices m_services;
