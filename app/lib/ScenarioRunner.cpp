@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Component.h"
+#include "app/lib/GameScriptCommands.h"
 #include "engine/ui/Text.h"
 
 namespace runway {
@@ -47,6 +48,7 @@ static bool SplitArgs(const std::string& rest, int arity, std::vector<std::strin
 
 ScenarioRunner::ScenarioRunner(GameSession& session) : m_session(session), m_log(session.Engine().GetLog()) {
     AddBuiltins();
+    AddGameCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

@@ -27,6 +27,7 @@ namespace runway {
 //   move-clock SECONDS       the device clock moves (may be negative)
 //   set-pref KEY TEXT        writes the stored text under KEY
 //   expect-pref KEY TEXT     the stored text under KEY is exactly TEXT ("" for empty)
+//   (and the game's own commands: see GameScriptCommands.h)
 //
 // The first failure stops the run with "FILE:LINE: message".
 class ScenarioRunner {

@@ -29,7 +29,7 @@ Outcome RunGame(const std::string& args) {
 std::string Script(const char* name) { return std::string(RUNWAY_SOURCE_DIR) + "/tests/scripts/" + name; }
 
 TEST(RunwayBinary, HeadlessScriptsPassOnTheGalleryAndTheGame) {
-    for (const char* name : {"gallery.txt", "exit_alert.txt"}) {
+    for (const char* name : {"gallery.txt", "exit_alert.txt", "reward.txt"}) {
         const Outcome o = RunGame("--headless --script " + Script(name));
         EXPECT_EQ(o.code, 0) << name << ":\n" << o.output;
     }
