@@ -33,13 +33,19 @@ SDL_Rect PixelRect(Vec2 topLeft, Vec2 bottomRight) {
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::string& assetsDir,
                                          SdlFonts& fonts, SdlTextMeasurer& measurer, PlatformLog& log)
-    : m_renderer(renderer), m_measurer(measurer), m_sprites(renderer, assetsDir, log),
-      m_texts(renderer, fonts) {
+    : m_output(renderer), m_frame(renderer), m_renderer(m_frame.Drawing()), m_fonts(fonts), m_measurer(measurer),
+      m_sprites(m_renderer, assetsDir, log), m_texts(std::make_unique<SdlTextCache>(m_renderer, fonts)) {
     // The software renderer blits unscaled textures many times faster than scaled ones.
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
         m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_sprites.pixelExact = m_software;
+}
+
+// The caches' textures go before the frame's renderer they were made on.
+SdlDrawListRenderer::~SdlDrawListRenderer() {
+    m_sprites.Clear();
+    m_texts.reset();
 }
 
 void SdlDrawListRenderer::ApplyClip() {
@@ -51,17 +57,31 @@ void SdlDrawListRenderer::ApplyClip() {
 void SdlDrawListRenderer::Draw(const engine::DrawList& list) {
     m_stats = {};
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    SDL_GetRendererOutputSize(m_output, &w, &h);
+    if (m_frame.WillRebuild(w, h)) {
+        // A new size: the frame's renderer is made again, and with it every texture.
+        m_sprites.Clear();
+        m_texts.reset();
+    }
+    if (m_frame.Begin(w, h) || !m_texts) {
+        m_renderer = m_frame.Drawing();
+        m_sprites.SetRenderer(m_renderer);
+        m_texts = std::make_unique<SdlTextCache>(m_renderer, m_fonts);
+    }
     m_box = ComputeLetterbox(w, h);
     m_sprites.BeginFrame(m_box.scale);
-    m_texts.BeginFrame();
+    m_texts->BeginFrame();
 
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     const engine::Rect area = m_box.LayoutArea();
     const SDL_Rect areaPx = PixelRect({area.x, area.y}, {area.x + area.w, area.y + area.h});
     const SDL_Color clear = ToSdl(list.clearColor);
-    if (areaPx.x > 0 || areaPx.y > 0 || areaPx.w < w || areaPx.h < h) {
+    if (Own()) {
+        const software::PixelCanvas& canvas = m_frame.Canvas({0, 0, w, h});
+        if (areaPx.x > 0 || areaPx.y > 0 || areaPx.w < w || areaPx.h < h) canvas.Fill({0, 0, w, h}, {0, 0, 0, 255});
+        canvas.Fill(areaPx, {clear.r, clear.g, clear.b, 255});
+    } else if (areaPx.x > 0 || areaPx.y > 0 || areaPx.w < w || areaPx.h < h) {
         // Black bars, then the layout's own background.
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
@@ -103,6 +123,7 @@ void SdlDrawListRenderer::Draw(const engine::DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (Own()) m_frame.Finish();
 }
 
 void SdlDrawListRenderer::PushVertex(Vec2 pixel, SDL_Color color, Vec2 uv) {
@@ -117,19 +138,20 @@ void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
     const size_t n = cmd.vertices.size();
     if (n < 3 || n > 65536) return;
     SDL_Texture* texture = nullptr;
+    const software::PixelImage* image = nullptr;
     if (!cmd.sprite.empty()) {
         Vec2 shown = cmd.pixelSize;
         if (shown.x <= 0 || shown.y <= 0) {
             const engine::Rect b = cmd.Bounds();
             shown = {b.w, b.h};
         }
-        texture = m_sprites.Get(cmd.sprite, shown * m_box.scale);
+        texture = m_sprites.Get(cmd.sprite, shown * m_box.scale, nullptr, Own() ? &image : nullptr);
         if (!texture) {
             ++m_stats.missing;
             return;
         }
     }
-    if (m_software && DrawAsRect(cmd, texture)) {
+    if (m_software && DrawAsRect(cmd, texture, image)) {
         ++m_stats.geometry;
         m_stats.triangles += 2;
         return;
@@ -151,11 +173,13 @@ void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
     SDL_RenderGeometryRaw(m_renderer, texture, m_xy.data(), 2 * sizeof(float), m_colors.data(),
                           sizeof(SDL_Color), m_uv.data(), 2 * sizeof(float), int(n), indices->data(),
                           int(indices->size()), 2);
+    m_frame.Queued();
     ++m_stats.geometry;
     m_stats.triangles += long(indices->size() / 3);
 }
 
-bool SdlDrawListRenderer::DrawAsRect(const DrawCommand& cmd, SDL_Texture* texture) {
+bool SdlDrawListRenderer::DrawAsRect(const DrawCommand& cmd, SDL_Texture* texture,
+                                     const software::PixelImage* image) {
     if (cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
     // Two triangles over the four corners, split along a diagonal (0-2 or 1-3).
     int uses[4] = {0, 0, 0, 0};
@@ -172,10 +196,11 @@ bool SdlDrawListRenderer::DrawAsRect(const DrawCommand& cmd, SDL_Texture* textur
     Vec2 p[4], uv[4];
     for (int i = 0; i < 4; ++i)
         p[i] = m_box.LayoutToPixel(cmd.vertices[i].pos), uv[i] = cmd.vertices[i].uv;
-    return CopyQuad(p, uv, ToSdl(c), texture);
+    return CopyQuad(p, uv, ToSdl(c), texture, image);
 }
 
-bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color color, SDL_Texture* texture) {
+bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color color, SDL_Texture* texture,
+                                   const software::PixelImage* image) {
     // Corners in order round a rectangle: opposite corners share a midpoint, sides meet square.
     const Vec2 a = p[1] - p[0], b = p[3] - p[0];
     const float la = a.Length(), lb = b.Length();
@@ -193,6 +218,10 @@ bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color 
                     x1 = snap(std::max({p[0].x, p[1].x, p[2].x}));
         const float y0 = snap(std::min({p[0].y, p[1].y, p[2].y})),
                     y1 = snap(std::max({p[0].y, p[1].y, p[2].y}));
+        if (Own()) {
+            m_frame.Canvas(m_clips.back()).Fill({int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, color);
+            return true;
+        }
         const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
         // An opaque fill needs no blending (a plain memory fill).
         SDL_SetRenderDrawBlendMode(m_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -237,11 +266,23 @@ bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color 
     double angle = std::atan2(double(ex.y), double(ex.x)) * 180.0 / M_PI;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     if (mirrored && std::fabs(std::fabs(angle) - 180) < 0.01) angle = 0, flip = SDL_FLIP_HORIZONTAL;
+    const bool upright = std::fabs(angle) < 0.01 && flip == SDL_FLIP_NONE;
+    const float x0 = snap(p[o].x), y0 = snap(p[o].y);
+    const SDL_FRect dst{x0, y0, snap(p[o].x + w) - x0, snap(p[o].y + h) - y0};
+    if (image && upright && int(dst.w) == src.w && int(dst.h) == src.h) {
+        m_frame.Canvas(m_clips.back()).Copy(*image, src, int(x0), int(y0), color);
+        return true;
+    }
+    if (image && !upright) {
+        // Turned or mirrored, nearest texel: what SDL's turning copy did, without its
+        // intermediate rotated surface.
+        m_frame.Canvas(m_clips.back()).Map(*image, src, p[o].x, p[o].y, ex.x, ex.y, ey.x, ey.y, color);
+        return true;
+    }
+    m_frame.Queued();
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    if (std::fabs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
-        const float x0 = snap(p[o].x), y0 = snap(p[o].y);
-        const SDL_FRect dst{x0, y0, snap(p[o].x + w) - x0, snap(p[o].y + h) - y0};
+    if (upright) {
         SDL_RenderCopyF(m_renderer, texture, &src, &dst);
     } else {
         const Vec2 centre = p[o] + ex / 2 + ey / 2;
@@ -281,7 +322,7 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& cmd) {
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
 
     for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const SdlTextCache::Line line = m_texts.Get(layout.lines[i].text, px, cmd.bold);
+        const SdlTextCache::Line line = m_texts->Get(layout.lines[i].text, px, cmd.bold);
         if (!line.texture) continue;
         const float w = float(line.w) * unitsPerTexel, h = float(line.h) * unitsPerTexel;
         const float left = column == 0 ? 0 : column == 1 ? (boxW - w) / 2 : boxW - w;
@@ -305,6 +346,7 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& cmd) {
             PushVertex(corners[k], color, uvs[k]);
         SDL_RenderGeometryRaw(m_renderer, line.texture, m_xy.data(), 2 * sizeof(float), m_colors.data(),
                               sizeof(SDL_Color), m_uv.data(), 2 * sizeof(float), 4, quad, 6, 4);
+        m_frame.Queued();
     }
     ++m_stats.text;
 }

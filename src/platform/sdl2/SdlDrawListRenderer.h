@@ -4,8 +4,10 @@
 #include "platform/sdl2/SdlSpriteCache.h"
 #include "platform/sdl2/SdlTextCache.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
+#include "platform/sdl2/software/SoftwareFrame.h"
 
 #include <SDL.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,18 +23,22 @@ namespace platform {
 //    rotated box turns the text with it. Text taller than its box overflows it.
 //  - PushClip / PopClip: nested clip rectangles intersect; nothing draws outside the
 //    layout area (the bars stay black) or outside the current clip.
+// On the software renderer the frame is drawn in memory (software::SoftwareFrame): the
+// clear, rectangles and sprite quads by our own loops, text and other meshes by SDL, and
+// the whole frame copied onto the output at the end of Draw.
 class SdlDrawListRenderer {
 public:
     SdlDrawListRenderer(SDL_Renderer* renderer, const std::string& assetsDir, SdlFonts& fonts,
                         SdlTextMeasurer& measurer, PlatformLog& log);
+    ~SdlDrawListRenderer();
 
     // One frame; does not present.
     void Draw(const engine::DrawList& list);
 
     const Letterbox& CurrentLetterbox() const { return m_box; }
     SdlSpriteCache& Sprites() { return m_sprites; }
-    SdlTextCache& Texts() { return m_texts; }
-    size_t TextureBytes() const { return m_sprites.TextureBytes() + m_texts.TextureBytes(); }
+    SdlTextCache& Texts() { return *m_texts; }
+    size_t TextureBytes() const { return m_sprites.TextureBytes() + m_texts->TextureBytes(); }
 
     // What the last frame did.
     struct Stats {
@@ -46,18 +52,25 @@ private:
     // The software renderer's fast path: a quad that is a (turned, mirrored) rectangle of
     // one colour over a whole-texel piece of its texture becomes a copy or a fill. False
     // when the command is not such a quad.
-    bool DrawAsRect(const engine::DrawCommand& cmd, SDL_Texture* texture);
+    bool DrawAsRect(const engine::DrawCommand& cmd, SDL_Texture* texture, const software::PixelImage* image);
     // The same for a quad given by its corners in output pixels, in order round it.
-    bool CopyQuad(const engine::Vec2 p[4], const engine::Vec2 uv[4], SDL_Color color, SDL_Texture* texture);
+    // `image`: the texture's pixels for our own loops (null: SDL draws it).
+    bool CopyQuad(const engine::Vec2 p[4], const engine::Vec2 uv[4], SDL_Color color, SDL_Texture* texture,
+                  const software::PixelImage* image = nullptr);
+    // Our own loops draw (the software frame is active).
+    bool Own() const { return m_frame.Active(); }
     void DrawText(const engine::DrawCommand& cmd);
     void ApplyClip();
     void PushVertex(engine::Vec2 pixel, SDL_Color color, engine::Vec2 uv);
 
-    SDL_Renderer* m_renderer;
+    SDL_Renderer* m_output;
+    software::SoftwareFrame m_frame; // before the caches: their textures live on its renderer
+    SDL_Renderer* m_renderer;        // what draws: the frame's renderer on software, else the output
     bool m_software = false;
+    SdlFonts& m_fonts;
     SdlTextMeasurer& m_measurer;
     SdlSpriteCache m_sprites;
-    SdlTextCache m_texts;
+    std::unique_ptr<SdlTextCache> m_texts;
     Letterbox m_box;
     std::vector<SDL_Rect> m_clips; // output pixels; the first is the layout area
     Stats m_stats;

@@ -41,6 +41,11 @@ void SdlSpriteCache::Clear() {
     m_bytes = 0;
 }
 
+void SdlSpriteCache::SetRenderer(SDL_Renderer* renderer) {
+    Clear();
+    m_renderer = renderer;
+}
+
 int SdlSpriteCache::TextureCount() const {
     int n = 0;
     for (const auto& [name, entry] : m_entries)
@@ -65,7 +70,7 @@ void SdlSpriteCache::BeginFrame(float outputScale) {
     for (auto& [name, entry] : m_entries) {
         for (auto it = entry.rasters.begin(); it != entry.rasters.end();) {
             if (m_frame - it->second.lastUsed > evictFrames) {
-                m_bytes -= size_t(it->second.w) * size_t(it->second.h) * 4;
+                m_bytes -= it->second.Bytes();
                 SDL_DestroyTexture(it->second.texture);
                 it = entry.rasters.erase(it);
             } else {
@@ -183,7 +188,8 @@ SdlSpriteCache::Raster* SdlSpriteCache::Rasterise(const std::string& sprite, Ent
     }
     if (!entry.svg) entry.natural = {float(surface->w), float(surface->h)};
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    Raster raster{texture, surface->w, surface->h, m_frame};
+    Raster raster{texture, surface->w, surface->h, m_frame, {}};
+    if (texture && pixelExact) raster.image = software::PixelImage::FromSurface(surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         m_log.Error("art \"" + sprite + "\": no texture of " + std::to_string(raster.w) + " x " +
@@ -193,8 +199,8 @@ SdlSpriteCache::Raster* SdlSpriteCache::Rasterise(const std::string& sprite, Ent
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_rasterCount;
-    m_bytes += size_t(raster.w) * size_t(raster.h) * 4;
-    auto [it, inserted] = entry.rasters.insert_or_assign(entry.svg ? want.key : 0, raster);
+    m_bytes += raster.Bytes();
+    auto [it, inserted] = entry.rasters.insert_or_assign(entry.svg ? want.key : 0, std::move(raster));
     return &it->second;
 }
 
@@ -210,7 +216,8 @@ SdlSpriteCache::Raster* SdlSpriteCache::StandIn(Entry& entry, const Want& want) 
     return covering ? covering : largest;
 }
 
-SDL_Texture* SdlSpriteCache::Get(const std::string& sprite, engine::Vec2 pixels, engine::Vec2* texels) {
+SDL_Texture* SdlSpriteCache::Get(const std::string& sprite, engine::Vec2 pixels, engine::Vec2* texels,
+                                 const software::PixelImage** image) {
     if (sprite.empty()) return nullptr;
     Entry& entry = Load(sprite);
     if (entry.failed) return nullptr;
@@ -250,6 +257,7 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& sprite, engine::Vec2 pixels,
     if (!use || entry.failed) return nullptr;
     use->lastUsed = m_frame;
     if (texels) *texels = {float(use->w), float(use->h)};
+    if (image) *image = use->image.w == use->w && use->image.h == use->h ? &use->image : nullptr;
     return use->texture;
 }
 

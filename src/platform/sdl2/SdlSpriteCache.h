@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "platform/sdl2/PlatformLog.h"
+#include "platform/sdl2/software/PixelCanvas.h"
 
 #include <map>
 #include <string>
@@ -41,8 +42,11 @@ public:
     void BeginFrame(float outputScale = 1);
 
     // The texture to draw `sprite` covering `pixels` output pixels; null for a sprite that
-    // cannot be loaded (and for ""). `texels` (optional) gets the texture's size.
-    SDL_Texture* Get(const std::string& sprite, engine::Vec2 pixels, engine::Vec2* texels = nullptr);
+    // cannot be loaded (and for ""). `texels` (optional) gets the texture's size. With
+    // `pixelExact`, `image` (optional) gets the same raster as premultiplied pixels for the
+    // software renderer's own loops (owned by the cache, valid until the next BeginFrame).
+    SDL_Texture* Get(const std::string& sprite, engine::Vec2 pixels, engine::Vec2* texels = nullptr,
+                     const software::PixelImage** image = nullptr);
     // The art's own size (SVG width and height: layout units in this game), {0, 0} when
     // unknown or unreadable. Loads the file's header on first use.
     engine::Vec2 NaturalSize(const std::string& sprite);
@@ -55,7 +59,11 @@ public:
     int settleFrames = 8;
     long evictFrames = 600;
 
-    // Texture memory held now (4 bytes a texel), the textures, and rasters made so far.
+    // Drops every texture and makes new ones on `renderer` from now on.
+    void SetRenderer(SDL_Renderer* renderer);
+
+    // Texture memory held now (4 bytes a texel, twice with `pixelExact`: the texture and
+    // its pixels), the textures, and rasters made so far.
     size_t TextureBytes() const { return m_bytes; }
     int TextureCount() const;
     long RasterCount() const { return m_rasterCount; }
@@ -67,6 +75,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
+        software::PixelImage image; // with pixelExact only
+        size_t Bytes() const { return size_t(w) * size_t(h) * 4 + image.Bytes(); }
     };
     // A raster size: `key` orders and names it (a step, or the exact pixel size).
     struct Want {
