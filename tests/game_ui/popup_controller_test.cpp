@@ -4,6 +4,7 @@
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/PendingSlots.h"
 #include "game/ui/PopupPaths.h"
+#include "game/wardrobe/CategoryManagerScript.h"
 
 #include <functional>
 
@@ -16,10 +17,10 @@ namespace {
 // Records the slot calls the entries make.
 struct SlotLog {
     std::vector<std::string> lines;
-    engine::Connection a =
-        game::slots::CategoryObejctMove.Connect([this] { lines.push_back("CategoryObejctMove"); });
-    engine::Connection b =
-        game::slots::CategoryObjectDefault.Connect([this] { lines.push_back("CategoryObjectDefault"); });
+    engine::Connection a = game::CategoryManagerScript::CategoryObejctMove.Connect(
+        [this] { lines.push_back("CategoryObejctMove"); });
+    engine::Connection b = game::CategoryManagerScript::CategoryObjectDefault.Connect(
+        [this] { lines.push_back("CategoryObjectDefault"); });
     engine::Connection c =
         game::slots::ShowTaskIndexRemove.Connect([this] { lines.push_back("ShowTaskIndexRemove"); });
     engine::Connection d =

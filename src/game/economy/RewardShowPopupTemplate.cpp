@@ -17,9 +17,8 @@ constexpr art::Sprite Glow{"ui/glow", {256, 256}};
 
 // The panel a little above the screen's centre, the icon in its upper half, the amount
 // below it.
-constexpr Vec2 InnerPanelPosition{0, 80};
-constexpr Vec2 InnerPanelSize{560, 560};
-constexpr Vec2 PanelSize{520, 480};
+constexpr widgets::PopupPanelLayout Panel{
+    .position = {0, 80}, .size = {560, 560}, .panelPosition = {0, 0}, .panelSize = {520, 480}};
 // The glow is a halo behind the whole panel.
 constexpr Vec2 GlowPosition{0, 0};
 constexpr Vec2 GlowSize{860, 860};
@@ -74,14 +73,15 @@ std::unique_ptr<engine::Node> BuildRewardShowPopup(engine::Engine& /*engine*/) {
     // Starts clear and shrunk: the open transition brings both in.
     engine::Image* bg =
         widgets::AddColor(*root, "RewardClaimBG", art::colors::Dim.WithAlpha(0), {0, 0}, FullScreen);
-    engine::Node* inner = widgets::AddRect(*root, "RewardClaim", InnerPanelPosition, InnerPanelSize);
+    engine::Node* inner = widgets::AddPopupPanel(*root, "RewardClaim", Panel).node;
     inner->SetLocalScale({0, 0, 0});
-    // The effect behind the panel: the halo around it, the sparkles flying out past it.
-    engine::Node* effect = widgets::AddRect(*inner, "RewardClaimParticle", {0, 0}, InnerPanelSize);
+    // The effect behind the panel (first child, drawn first): the halo around it, the
+    // sparkles flying out past it.
+    engine::Node* effect = widgets::AddRect(*inner, "RewardClaimParticle", {0, 0}, Panel.size);
+    effect->SetSiblingIndex(0);
     AddTurningGlow(*effect);
     AddSparkles(*effect);
     effect->SetActive(false);
-    widgets::AddSliced(*inner, "Panel", art::Panel, {0, 0}, PanelSize);
     engine::Image* icon = widgets::AddImage(*inner, "RewardClaimIcon", art::Coin, IconPosition, IconSize);
     icon->preserveAspect = true;
     widgets::LabelStyle amountStyle;

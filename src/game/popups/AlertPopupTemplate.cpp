@@ -11,15 +11,15 @@ using engine::Vec2;
 constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
 
 // The panel, a little above the screen's centre; the ribbon across its top edge.
-constexpr Vec2 InnerPanelPosition{0, 40};
-constexpr Vec2 InnerPanelSize{840, 800};
-constexpr Vec2 PanelPosition{0, -30};
-constexpr Vec2 PanelSize{780, 640};
-constexpr Vec2 RibbonPosition{0, 290};
-constexpr Vec2 RibbonSize{840, 180};
-// The ribbon's band sits slightly above the art's centre.
-constexpr Vec2 TitlePosition{0, 300};
-constexpr Vec2 TitleSize{480, 90};
+constexpr widgets::PopupPanelLayout Panel{.position = {0, 40},
+                                          .size = {840, 800},
+                                          .panelPosition = {0, -30},
+                                          .panelSize = {780, 640},
+                                          .ribbonPosition = {0, 290},
+                                          .ribbonSize = {840, 180},
+                                          .titlePosition = {0, 300},
+                                          .titleSize = {480, 90},
+                                          .titleFontSize = 62};
 constexpr Vec2 IconPosition{0, 140};
 constexpr Vec2 BodyPosition{0, -10};
 constexpr Vec2 BodySize{660, 150};
@@ -36,14 +36,8 @@ std::unique_ptr<engine::Node> BuildAlertPopup(engine::Engine& /*engine*/) {
     root->size = FullScreen;
     auto* popup = root->AddComponent<AlertPopup>();
 
-    engine::Node* inner = widgets::AddRect(*root, "InnerPanel", InnerPanelPosition, InnerPanelSize);
-    widgets::AddSliced(*inner, "Panel", art::Panel, PanelPosition, PanelSize);
-    widgets::AddSliced(*inner, "Ribbon", art::PanelHeader, RibbonPosition, RibbonSize);
-    widgets::LabelStyle titleStyle;
-    titleStyle.fontSize = 62;
-    titleStyle.color = art::colors::White;
-    titleStyle.shadow = true;
-    engine::Text* title = widgets::AddLabel(*inner, "Title", "", TitlePosition, TitleSize, titleStyle);
+    const widgets::PopupPanel panel = widgets::AddPopupPanel(*root, "InnerPanel", Panel);
+    engine::Node* inner = panel.node;
     widgets::AddImage(*inner, "Icon", art::AlertIcon, IconPosition);
     widgets::LabelStyle bodyStyle;
     bodyStyle.fontSize = 46;
@@ -59,7 +53,7 @@ std::unique_ptr<engine::Node> BuildAlertPopup(engine::Engine& /*engine*/) {
     popup->InnerPanel = inner;
     popup->StoreButton = store->GetNode();
     popup->ExitButton = exit->GetNode();
-    popup->titleText = title;
+    popup->titleText = panel.title;
     popup->bodyText = body;
     popup->KeepListener(close->AddListener([popup] { popup->CloseButtonFunction(); }));
     popup->KeepListener(store->AddListener([popup] { popup->StoreButtonFunction(); }));

@@ -7,11 +7,6 @@
 // expect while the owner is missing (an optional service that is absent is skipped).
 namespace game::slots {
 
-// CategoryManagerScript::CategoryObejctMove: the wardrobe's category bar slides away
-// (the buy popup is opening).
-inline engine::Signal<void()> CategoryObejctMove;
-// CategoryManagerScript::CategoryObjectDefault: the category bar slides back.
-inline engine::Signal<void()> CategoryObjectDefault;
 // TaskManagerScript::ShowTaskIndexRemove: the list of shown tasks is emptied.
 inline engine::Signal<void()> ShowTaskIndexRemove;
 // VoteCharacterScript::CharacterDisable: the vote screen's characters are switched off.

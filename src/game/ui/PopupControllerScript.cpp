@@ -4,6 +4,7 @@
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PendingSlots.h"
+#include "game/wardrobe/CategoryManagerScript.h"
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ void PopupControllerScript::BuyPanelOpen(int price, std::string currencyicon, It
                                          ItemButtonCallback watchadcallback,
                                          CategoryItemButtonScript* categoryitembutton) {
     Instance->BgPanelFunction(0.f, 4);
-    slots::CategoryObejctMove();
+    CategoryManagerScript::CategoryObejctMove();
     Instance->OpenRecorded<IBuyPopup>(popup_paths::BuyPopup, [=](IBuyPopup& popup) {
         popup.BuyDataSet(price, currencyicon, buycallback, watchadcallback, categoryitembutton);
     });
@@ -219,7 +220,7 @@ bool PopupControllerScript::ClosePrevious() {
 
 void PopupControllerScript::BuyPanelClose() {
     if (!ClosePrevious()) return;
-    slots::CategoryObjectDefault();
+    CategoryManagerScript::CategoryObjectDefault();
     Instance->StartRoutine("BuyPanelCloseTimeDelay", Instance->BuyPanelCloseTimeDelay());
 }
 

@@ -98,6 +98,22 @@ engine::Button* AddIconButton(engine::Node& parent, const std::string& name, con
     return image->GetNode()->AddComponent<engine::Button>();
 }
 
+PopupPanel AddPopupPanel(engine::Node& root, const std::string& name, const PopupPanelLayout& layout,
+                         std::string title) {
+    PopupPanel panel;
+    panel.node = AddRect(root, name, layout.position, layout.size);
+    AddSliced(*panel.node, "Panel", art::Panel, layout.panelPosition, layout.panelSize);
+    if (layout.ribbonSize.x <= 0 || layout.ribbonSize.y <= 0) return panel;
+    AddSliced(*panel.node, "Ribbon", art::PanelHeader, layout.ribbonPosition, layout.ribbonSize);
+    LabelStyle titleStyle;
+    titleStyle.fontSize = layout.titleFontSize;
+    titleStyle.color = art::colors::White;
+    titleStyle.shadow = true;
+    panel.title =
+        AddLabel(*panel.node, "Title", std::move(title), layout.titlePosition, layout.titleSize, titleStyle);
+    return panel;
+}
+
 engine::Image* AddProgressBar(engine::Node& parent, const std::string& name, engine::Vec2 position,
                               float width) {
     const art::SlicedSprite& track = art::ProgressBackground;

@@ -48,6 +48,35 @@ engine::Button* AddTextButton(engine::Node& parent, const std::string& name, con
 engine::Button* AddIconButton(engine::Node& parent, const std::string& name, const art::Sprite& sprite,
                               engine::Vec2 position, engine::Vec2 size);
 
+// Where a popup's panel and its ribbon go (layout units). The panel node is centred on
+// `position` in the popup's root; the rest is placed inside it.
+struct PopupPanelLayout {
+    engine::Vec2 position;
+    // Room for the 9-slice panel and for whatever sticks out of it (the ribbon's tails).
+    engine::Vec2 size;
+    engine::Vec2 panelPosition;
+    engine::Vec2 panelSize;
+    // A zero size: no ribbon and no title.
+    engine::Vec2 ribbonPosition;
+    engine::Vec2 ribbonSize;
+    // The title sits on the ribbon's band, slightly above the art's centre.
+    engine::Vec2 titlePosition;
+    engine::Vec2 titleSize;
+    float titleFontSize = 60;
+};
+
+// The pieces of a popup's panel. `title` is null without a ribbon.
+struct PopupPanel {
+    engine::Node* node = nullptr;
+    engine::Text* title = nullptr;
+};
+
+// A popup's centred panel: the node `name` holding the 9-slice "Panel" and, when the
+// layout has one, the "Ribbon" across its top with a white, shadowed "Title" on it. The
+// caller adds the contents above them.
+PopupPanel AddPopupPanel(engine::Node& root, const std::string& name, const PopupPanelLayout& layout,
+                         std::string title = "");
+
 // A rounded progress bar of `width`: the track and, inside it, the fill (child "Fill", a
 // horizontal fill from the left, starting empty). Returns the fill.
 engine::Image* AddProgressBar(engine::Node& parent, const std::string& name, engine::Vec2 position,

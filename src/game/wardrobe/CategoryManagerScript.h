@@ -2,7 +2,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "game/persistence/GameDataSave.h"
-#include "game/ui/PendingSlots.h"
 #include "game/wardrobe/CategoryData.h"
 
 #include <cstdint>
@@ -76,11 +75,10 @@ public:
     // Answered by the wardrobe panel.
     static inline getcategorybutton GetCategoryButton;
     static inline getspecificcategorybutton GetSpecificCategoryButton;
-    // The category bar slides away / back (the buy popup opens / closes). The popup
-    // controller still calls these through its pending entries, so they are those very
-    // slots until it is pointed here.
-    static inline categoryobejctmove& CategoryObejctMove = slots::CategoryObejctMove;
-    static inline categoryobjectdefault& CategoryObjectDefault = slots::CategoryObjectDefault;
+    // The category bar slides away / back (the buy popup opens / closes; the popup
+    // controller calls them).
+    static inline categoryobejctmove CategoryObejctMove;
+    static inline categoryobjectdefault CategoryObjectDefault;
     static inline categoryitemallbuttondisable CategoryItemAllButtonDisable;
     static inline getcateogryitembutton GetCateogryItemButton;
     static inline categoryitemmove CategoryItemMove;

@@ -2,15 +2,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "game/wardrobe/CategoryData.h"
+#include "game/wardrobe/ItemStripWidgets.h"
 
-#include <memory>
-#include <string>
 #include <vector>
-
-namespace engine {
-class Engine;
-class ScrollView;
-} // namespace engine
 
 namespace game {
 
@@ -18,26 +12,20 @@ class CategoryManagerScript;
 class CategoryPanelScript;
 
 // What the gameplay scene sets on its dress-up area.
-struct WardrobeAreaSettings {
+struct WardrobeAreaSettings : ItemAreaTexts {
+    WardrobeAreaSettings()
+        : ItemAreaTexts("Not quite ready!",
+                        "Pick something from a few more categories before the judges see you.") {}
+
     // The clothing containers by mode, copied into the controller (Catalogue::Modes()).
     std::vector<CategoryDataContainerScriptable> containers;
     // The scene's back button, shown and hidden with the dress-up bars. May be null.
     engine::Node* backButton = nullptr;
-    // The icon of an item without a CategorySprite: "nothing worn here".
-    std::string nullIcon = "ui/close_button";
-    // The score record's texts, shown by the judging flow when too little is worn.
-    std::string title = "Not quite ready!";
-    std::string description = "Pick something from a few more categories before the judges see you.";
 };
 
 // The pieces of a built dress-up area that other parts of the scene wire to.
-struct WardrobeAreaParts {
-    engine::Node* area = nullptr;
-    CategoryManagerScript* manager = nullptr;
-    CategoryPanelScript* panel = nullptr;
-    // The tutorial's scroll steps take these.
-    engine::ScrollView* categoryScroll = nullptr;
-    engine::ScrollView* itemScroll = nullptr;
+struct WardrobeAreaParts : ItemAreaParts<CategoryManagerScript, CategoryPanelScript> {
+    // The tutorial's preview step takes it.
     engine::Node* previewButton = nullptr;
     // An empty node where the makeup switch button goes (build it at {0, 0} inside); it
     // hides with the dress-up bars.

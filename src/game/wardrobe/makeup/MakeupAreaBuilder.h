@@ -2,12 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "game/wardrobe/CategoryData.h"
-
-#include <string>
-
-namespace engine {
-class ScrollView;
-}
+#include "game/wardrobe/ItemStripWidgets.h"
 
 namespace game {
 
@@ -17,25 +12,16 @@ class MakeupPanelScript;
 class MakeUpBackButtonScript;
 
 // What the gameplay scene sets on its makeup area.
-struct MakeupAreaSettings {
+struct MakeupAreaSettings : ItemAreaTexts {
+    MakeupAreaSettings() : ItemAreaTexts("Makeup", "Add a touch of makeup to complete your look!") {}
+
     // The makeup container (the catalogue's; it must outlive the scene).
     CategoryDataContainerScriptable* container = nullptr;
-    // The icon of an item without a CategorySprite: "no makeup".
-    std::string nullIcon = "ui/close_button";
-    // The score record's texts, shown by the judging flow when too little is worn.
-    std::string title = "Makeup";
-    std::string description = "Add a touch of makeup to complete your look!";
 };
 
-// The pieces of a built makeup area that other parts of the scene wire to (the tutorial
-// takes the two scroll views).
-struct MakeupAreaParts {
-    engine::Node* area = nullptr;
-    MakeupManagerScript* manager = nullptr;
-    MakeupPanelScript* panel = nullptr;
+// The pieces of a built makeup area that other parts of the scene wire to.
+struct MakeupAreaParts : ItemAreaParts<MakeupManagerScript, MakeupPanelScript> {
     MakeUpBackButtonScript* backButton = nullptr;
-    engine::ScrollView* categoryScroll = nullptr;
-    engine::ScrollView* itemScroll = nullptr;
 };
 
 // Builds the makeup area under `canvasParent` (a node of a full-screen canvas, centred):

@@ -48,39 +48,36 @@ void MakeupBuyPopup::WatchAdRewardReceive() {
 }
 
 void MakeupBuyPopup::CloseButtonFunction() {
-    if (m_closing || !InnerPanel) return;
-    m_closing = true;
-    engine::Ref<MakeupBuyPopup> self(this);
-    GetEngine()
-        .Tweens()
-        .Scale(*InnerPanel, {0, 0, 0}, PanelScaleTime)
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            MakeupBuyPopup* popup = self.Get();
-            if (!popup) return;
-            std::function<void()> closed = popup->CloseCallBack;
-            popup->Close();
-            if (closed) closed();
-        });
-    slots::PlayButtonSound();
+    const bool started = ShrinkThenClose([](MakeupBuyPopup& popup) {
+        std::function<void()> closed = popup.CloseCallBack;
+        popup.Close();
+        if (closed) closed();
+    });
+    if (started) slots::PlayButtonSound();
 }
 
 void MakeupBuyPopup::PanelClose() {
-    if (m_closing || !InnerPanel) return;
+    const bool started = ShrinkThenClose([](MakeupBuyPopup& popup) {
+        popup.Close();
+        MakeupManagerScript::PreviousMakeupItemSelect();
+    });
+    if (!started) return;
+    if (CloseCallBack) CloseCallBack();
+    slots::PlayButtonSound();
+}
+
+bool MakeupBuyPopup::ShrinkThenClose(void (*finish)(MakeupBuyPopup& popup)) {
+    if (m_closing || !InnerPanel) return false;
     m_closing = true;
     engine::Ref<MakeupBuyPopup> self(this);
     GetEngine()
         .Tweens()
         .Scale(*InnerPanel, {0, 0, 0}, PanelScaleTime)
         .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            MakeupBuyPopup* popup = self.Get();
-            if (!popup) return;
-            popup->Close();
-            MakeupManagerScript::PreviousMakeupItemSelect();
+        .OnComplete([self, finish] {
+            if (MakeupBuyPopup* popup = self.Get()) finish(*popup);
         });
-    if (CloseCallBack) CloseCallBack();
-    slots::PlayButtonSound();
+    return true;
 }
 
 } // namespace game

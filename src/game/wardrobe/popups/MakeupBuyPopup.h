@@ -53,6 +53,10 @@ public:
     void PanelClose();
 
 private:
+    // Shrinks the panel, then runs `finish` (which closes the popup) unless the popup is
+    // gone by then. False, and nothing done, while a close is under way or without a panel.
+    bool ShrinkThenClose(void (*finish)(MakeupBuyPopup& popup));
+
     // A close has begun; further closes are ignored.
     bool m_closing = false;
 };

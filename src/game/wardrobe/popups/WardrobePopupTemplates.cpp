@@ -33,14 +33,15 @@ constexpr Vec2 RowAdPosition{380, 0};
 constexpr Vec2 RowAdSize{270, 150};
 
 // --- the makeup popup ---
-constexpr Vec2 InnerPanelPosition{0, 40};
-constexpr Vec2 InnerPanelSize{840, 900};
-constexpr Vec2 PanelPosition{0, -40};
-constexpr Vec2 PanelSize{780, 760};
-constexpr Vec2 RibbonPosition{0, 330};
-constexpr Vec2 RibbonSize{840, 180};
-constexpr Vec2 TitlePosition{0, 340};
-constexpr Vec2 TitleSize{520, 90};
+constexpr widgets::PopupPanelLayout MakeupPanel{.position = {0, 40},
+                                                .size = {840, 900},
+                                                .panelPosition = {0, -40},
+                                                .panelSize = {780, 760},
+                                                .ribbonPosition = {0, 330},
+                                                .ribbonSize = {840, 180},
+                                                .titlePosition = {0, 340},
+                                                .titleSize = {520, 90},
+                                                .titleFontSize = 58};
 constexpr Vec2 ClosePosition{318, 175};
 constexpr Vec2 ItemPosition{0, 110};
 constexpr float ItemSide = 220;
@@ -131,14 +132,7 @@ std::unique_ptr<engine::Node> BuildMakeupBuyPopup(engine::Engine& /*engine*/) {
     root->size = FullScreen;
     auto* popup = root->AddComponent<MakeupBuyPopup>();
 
-    engine::Node* inner = widgets::AddRect(*root, "InnerPanel", InnerPanelPosition, InnerPanelSize);
-    widgets::AddSliced(*inner, "Panel", art::Panel, PanelPosition, PanelSize);
-    widgets::AddSliced(*inner, "Ribbon", art::PanelHeader, RibbonPosition, RibbonSize);
-    widgets::LabelStyle titleStyle;
-    titleStyle.fontSize = 58;
-    titleStyle.color = colors::White;
-    titleStyle.shadow = true;
-    widgets::AddLabel(*inner, "Title", "Unlock makeup", TitlePosition, TitleSize, titleStyle);
+    engine::Node* inner = widgets::AddPopupPanel(*root, "InnerPanel", MakeupPanel, "Unlock makeup").node;
     engine::Button* close = widgets::AddIconButton(*inner, "CloseButton", art::CloseButton, ClosePosition,
                                                    {CloseSide, CloseSide});
 
