@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
             "catalogue/mode_0.json: CategoryData: a clothing container needs at least two categories..."},
         BrokenCase{"TwoCategoriesOnOnePart",
                    [](Fixture& f) { f.modes[0]["CategoryData"][1]["BodyPartIndex"] = 0; },
-                   "catalogue/mode_0.json: CategoryData[1].BodyPartIndex: body part 0 is already dressed by "
+                   "catalogue/mode_0.json: CategoryData[1].BodyPartIndex: body part index 0 is already dressed by "
                    "CategoryData[0]"},
         BrokenCase{
             "PartOutsideTheRig", [](Fixture& f) { f.modes[0]["CategoryData"][1]["BodyPartIndex"] = 7; },

@@ -276,7 +276,7 @@ CategoryDataContainerScriptable ReadContainer(Reader& r, const std::string& text
         if (r.Failed() || kind != Kind::Clothing) continue;
         const int32_t part = container.CategoryData.back().BodyPartIndex;
         if (auto [it, fresh] = partOwner.emplace(part, c); !fresh)
-            r.Fail(Join(path, "BodyPartIndex"), "body part " + std::to_string(part) +
+            r.Fail(Join(path, "BodyPartIndex"), "body part index " + std::to_string(part) +
                                                     " is already dressed by " +
                                                     Index("CategoryData", it->second));
     }
