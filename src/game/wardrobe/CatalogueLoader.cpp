@@ -374,7 +374,29 @@ CatalogueSummary Summarise(const CatalogueData& data) {
     return s;
 }
 
-std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary) {
+std::vector<std::string> PicturesOf(const CatalogueData& data) {
+    std::vector<std::string> pictures;
+    std::set<std::string> seen;
+    auto add = [&](const std::string& name) {
+        if (!name.empty() && seen.insert(name).second) pictures.push_back(name);
+    };
+    auto addContainer = [&](const CategoryDataContainerScriptable& container) {
+        for (const auto& cat : container.CategoryData) {
+            add(cat.MainIcon);
+            for (const auto& item : cat.CategoryItem) {
+                add(item.BodySprite);
+                add(item.CategorySprite);
+            }
+        }
+    };
+    for (const auto& mode : data.Modes)
+        addContainer(mode);
+    addContainer(data.Makeup);
+    return pictures;
+}
+
+std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary,
+                                     std::vector<std::string>* pictures) {
     const fs::path assets(assetsDir);
     CatalogueLoadOptions options;
     options.artDir = (assets / "art").string();
@@ -386,6 +408,10 @@ std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSumm
         !rigFault.empty())
         return rigFault;
     if (summary) *summary = Summarise(result.data);
+    if (pictures) {
+        *pictures = PicturesOf(result.data);
+        pictures->insert(pictures->end(), {rig::BodySprite, rig::FaceSprite});
+    }
     return "";
 }
 

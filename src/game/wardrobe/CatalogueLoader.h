@@ -91,11 +91,15 @@ struct CatalogueSummary {
     int makeupItems = 0;
 };
 CatalogueSummary Summarise(const CatalogueData& data);
+// Every picture the catalogue names (icons and worn images), each once, in file order.
+std::vector<std::string> PicturesOf(const CatalogueData& data);
 
 // Checks the catalogue of an assets folder (<assets>/data/catalogue, pictures under
 // <assets>/art) and that the rig's tables still follow <assets>/art/wardrobe_manifest.json.
 // Returns "" when everything holds, else the first fault. `summary` (optional) receives the
-// figures of a catalogue that loaded.
-std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary = nullptr);
+// figures of a catalogue that loaded, `pictures` (optional) its PicturesOf and the rig's own
+// body and face art.
+std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary = nullptr,
+                                     std::vector<std::string>* pictures = nullptr);
 
 } // namespace game
