@@ -1,13 +1,13 @@
 #include "app/lib/ScenarioRunner.h"
 
+#include "app/lib/GameScriptCommands.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include "engine/core/Component.h"
-#include "app/lib/GameScriptCommands.h"
-#include "engine/ui/Text.h"
 
 namespace runway {
 
@@ -34,7 +34,8 @@ static bool SplitArgs(const std::string& rest, int arity, std::vector<std::strin
                 return false;
             }
             std::string last = r.substr(start);
-            while (!last.empty() && (last.back() == ' ' || last.back() == '\r')) last.pop_back();
+            while (!last.empty() && (last.back() == ' ' || last.back() == '\r'))
+                last.pop_back();
             out.push_back(Unquote(last));
             return true;
         }
@@ -64,7 +65,8 @@ void ScenarioRunner::AddBuiltins() {
     });
     AddCommand("wait", 1, [&s](const auto& a) -> std::string {
         double seconds;
-        if (!ParseDouble(a[0], seconds) || seconds < 0) return "expected a number of seconds, got '" + a[0] + "'";
+        if (!ParseDouble(a[0], seconds) || seconds < 0)
+            return "expected a number of seconds, got '" + a[0] + "'";
         s.Advance(seconds);
         return "";
     });
@@ -92,7 +94,9 @@ void ScenarioRunner::AddBuiltins() {
         if (!n) return "no node at '" + a[0] + "'";
         auto* text = n->GetComponent<engine::Text>();
         if (!text) return "'" + a[0] + "' has no text label";
-        return text->text == a[1] ? "" : "expected text '" + a[1] + "' at '" + a[0] + "', found '" + text->text + "'";
+        return text->text == a[1]
+                   ? ""
+                   : "expected text '" + a[1] + "' at '" + a[0] + "', found '" + text->text + "'";
     });
     AddCommand("expect-log", 1, [this](const auto& a) -> std::string {
         return m_log.Contains(a[0]) ? "" : "expected a log line containing '" + a[0] + "'";
@@ -119,37 +123,57 @@ void ScenarioRunner::AddBuiltins() {
     });
     AddCommand("expect-pref", 2, [&s](const auto& a) -> std::string {
         const std::string stored = s.Preferences().GetString(a[0]);
-        return stored == a[1] ? "" : "expected '" + a[1] + "' stored under '" + a[0] + "', found '" + stored + "'";
+        return stored == a[1] ? ""
+                              : "expected '" + a[1] + "' stored under '" + a[0] + "', found '" + stored + "'";
     });
 }
 
-ScenarioRunner::Result ScenarioRunner::Run(std::istream& in, const std::string& fileName) {
+ScenarioRunner::Line ScenarioRunner::ReadLine(std::string line) const {
+    Line read;
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') return read;
+    line = line.substr(start);
+    const size_t space = line.find(' ');
+    const std::string name = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space);
+    auto it = m_commands.find(name);
+    if (it == m_commands.end()) {
+        read.error = "unknown command '" + name + "'";
+    } else if (!SplitArgs(rest, it->second.arity, read.args)) {
+        read.error = "'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)";
+    } else {
+        read.command = &it->second;
+    }
+    return read;
+}
+
+ScenarioRunner::Result ScenarioRunner::Walk(std::istream& in, const std::string& fileName, bool run) const {
     Result result;
-    std::string line;
+    std::string text;
     int lineNo = 0;
-    std::vector<std::string> args;
-    while (std::getline(in, line)) {
+    while (std::getline(in, text)) {
         ++lineNo;
-        const size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') continue;
-        line = line.substr(start);
-        const size_t space = line.find(' ');
-        const std::string name = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? "" : line.substr(space);
         auto fail = [&](const std::string& message) {
             result.ok = false;
             result.message = fileName + ":" + std::to_string(lineNo) + ": " + message;
             return result;
         };
-        auto it = m_commands.find(name);
-        if (it == m_commands.end()) return fail("unknown command '" + name + "'");
-        if (!SplitArgs(rest, it->second.arity, args))
-            return fail("'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)");
-        const std::string error = it->second.run(args);
+        const Line line = ReadLine(text);
+        if (!line.error.empty()) return fail(line.error);
+        if (!line.command) continue;
+        const std::string error = run ? line.command->run(line.args) : "";
         ++result.linesRun;
         if (!error.empty()) return fail(error);
     }
     return result;
+}
+
+ScenarioRunner::Result ScenarioRunner::Run(std::istream& in, const std::string& fileName) {
+    return Walk(in, fileName, true);
+}
+
+ScenarioRunner::Result ScenarioRunner::Check(std::istream& in, const std::string& fileName) const {
+    return Walk(in, fileName, false);
 }
 
 ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {
