@@ -86,11 +86,9 @@ std::string DigitText(Input data) {
     if (ec == std::errc() && end == b.data() + b.size() && divisor >= 1 && !a.empty()) {
         const std::string d = std::to_string(divisor);
         if (auto q = Calc::TryDivideValue(a, divisor)) {
-            // q * d <= a < (q + 1) * d
-            const std::string low = Calc::multiply(*q, d),
-                              high = Calc::multiply(Calc::AddCurrency(*q, "1"), d);
-            if (!Calc::GreateNumberCheck(ca, low) || Calc::GreateNumberCheck(ca, high))
-                return "the quotient is not the truncated one";
+            // a = q * d + r with 0 <= r < d (no sum here: a sum stops at 96 digits, a quotient need not)
+            const auto r = Calc::TrySubtractCurrency(ca, Calc::multiply(*q, d));
+            if (!r || Calc::GreateNumberCheck(*r, d)) return "the quotient is not the truncated one";
         } else if (Calc::GreateNumberCheck(ca, Calc::RemoveUnnecessaryZero(d))) {
             return "a division within the limits has no answer";
         }
