@@ -53,11 +53,26 @@ TEST_F(WardrobeFixture, EveryRefillShowsTheStripFromItsFirstItem) {
     ChooseCategory(2);
     parts.itemScroll->SetHorizontalNormalizedPosition(1);
     h.Step(1);
-    h.Tap(ItemPath(0)); // scrolled out of view: the tap meets nothing
+    // Scrolled out of view: a touch where it was meets nothing.
+    h.TapAt(runway::GameSession::TapPoint(*h.Find(ItemPath(0))));
     EXPECT_NE(LastWorn(), "shoes/0_worn");
     ChooseCategory(0);
     ASSERT_TRUE(Tap(ItemPath(0)));
     EXPECT_EQ(LastWorn(), "hair/0_worn");
+}
+
+TEST_F(WardrobeFixture, ATapOnAnItemScrolledAwayScrollsItIntoViewFirst) {
+    for (int i = 4; i < 9; ++i)
+        modes[0].CategoryData[0].CategoryItem.push_back(Item("hair/" + std::to_string(i), true));
+    Open(0);
+    ChooseCategory(0);
+    // From the start the last item is out of view; from the end, the first.
+    ASSERT_TRUE(Tap(ItemPath(8))) << h.lastError;
+    EXPECT_EQ(LastWorn(), "hair/8_worn");
+    EXPECT_GT(parts.itemScroll->normalizedPosition.x, 0.5f);
+    ASSERT_TRUE(Tap(ItemPath(0))) << h.lastError;
+    EXPECT_EQ(LastWorn(), "hair/0_worn");
+    EXPECT_LT(parts.itemScroll->normalizedPosition.x, 0.5f);
 }
 
 TEST_F(WardrobeFixture, StripKeepsItsOldItemsUntilItIsOutOfViewThenSlidesBackRefilled) {
