@@ -75,6 +75,38 @@ TEST_F(WardrobeFixture, ATapOnAnItemScrolledAwayScrollsItIntoViewFirst) {
     EXPECT_LT(parts.itemScroll->normalizedPosition.x, 0.5f);
 }
 
+TEST_F(WardrobeFixture, ASecondCategoryChosenDuringTheSlideWaitsUntilTheStripIsOutOfView) {
+    Open(0);
+    Tap(CategoryPath(2));
+    h.Advance(0.15); // half way out
+    ASSERT_TRUE(Tap(CategoryPath(0))) << h.lastError;
+    // Frame by frame: the old items stay on the strip while any of it can be seen.
+    bool refilled = false;
+    for (int frame = 0; frame < 120 && !refilled; ++frame) {
+        refilled = ItemButton(0)->CategoryItemImage->sprite == "hair/0";
+        if (!refilled) EXPECT_EQ(ItemButton(0)->CategoryItemImage->sprite, "m0/top/0") << "frame " << frame;
+        else EXPECT_NEAR(StripPosition().y, game::wardrobe_layout::ItemStripHiddenY, 0.5f) << "refilled in view";
+        h.Step(1);
+    }
+    EXPECT_TRUE(refilled);
+    h.Advance(1.0);
+    EXPECT_EQ(StripPosition(), (engine::Vec3{0, ItemStripY, 0}));
+    EXPECT_EQ(ItemButton(0)->CategoryItemImage->sprite, "hair/0");
+}
+
+TEST_F(WardrobeFixture, PreviewDuringACategorySlideFillsTheStripAwayAndKeepsItAway) {
+    Open(0);
+    Tap(CategoryPath(2));
+    h.Advance(0.1);
+    Panel().PreviewFunction();
+    h.Advance(1.0);
+    EXPECT_EQ(ItemButton(0)->CategoryItemImage->sprite, "shoes/0");
+    EXPECT_NEAR(StripPosition().y, game::wardrobe_layout::ItemStripHiddenY, 0.5f);
+    Panel().PreviewBackFunction();
+    h.Advance(1.0);
+    EXPECT_EQ(StripPosition(), (engine::Vec3{0, ItemStripY, 0}));
+}
+
 TEST_F(WardrobeFixture, StripKeepsItsOldItemsUntilItIsOutOfViewThenSlidesBackRefilled) {
     Open(0);
     EXPECT_EQ(StripPosition(), (engine::Vec3{0, ItemStripY, 0}));
