@@ -25,6 +25,8 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     engine::EngineServices services;
     services.preferences = m_preferences;
     services.clock = clock;
+    services.browser = m_options.browser;
+    services.reachability = m_options.reachability;
     services.seed = m_options.seed;
     m_engine = std::make_unique<engine::Engine>(services);
     // The save store reaches the preferences through a process-wide binding; the newest
