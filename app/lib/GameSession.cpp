@@ -6,6 +6,8 @@
 #include "app/lib/CommandLine.h"
 #include "app/lib/TapReach.h"
 #include "game/persistence/BinaryData.h"
+#include "game/shell/analytics/CustomAnaltyics.h"
+#include "services/analytics/AnalyticsService.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
 
@@ -35,6 +37,12 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
     game::SplashSceneScript::KeepLogOn = m_options.verbose;
+    m_analytics = m_options.analytics;
+    if (!m_analytics) {
+        m_ownedAnalytics = std::make_unique<services::RecordingAnalytics>();
+        m_analytics = m_ownedAnalytics.get();
+    }
+    game::CustomAnaltyics::BindService(m_analytics);
     // Content is read from the same assets folder as the art.
     if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
     game::Catalogue::SetAssetsDir(m_options.assetsDir);
@@ -46,6 +54,7 @@ GameSession::~GameSession() {
     game::BinaryData::BindPreferences(nullptr);
     game::BinaryData::BindClock(nullptr);
     game::BinaryData::BindLog(nullptr);
+    game::CustomAnaltyics::BindService(nullptr);
 }
 
 void GameSession::Step(int frames) {

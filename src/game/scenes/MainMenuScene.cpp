@@ -2,7 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
-#include "game/shell/sound/SoundManagerBuilder.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -105,7 +105,7 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 
 void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
-    BuildSoundManager(root, engine);
+    BuildShellServices(root, engine);
     // The world map's place (world sprites seen through the camera, drawn before the canvases).
     widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
 
