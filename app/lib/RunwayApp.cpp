@@ -13,7 +13,9 @@
 #include "engine/services/DateTime.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "platform/os/HostReachability.h"
+#include "platform/os/DesktopNotifier.h"
 #include "services/analytics/JsonLinesAnalytics.h"
+#include "services/notifications/FileNotifications.h"
 #include "platform/os/SystemBrowser.h"
 #include "platform/sdl2/SdlRunner.h"
 
@@ -103,6 +105,14 @@ int RunMain(int argc, char** argv) {
             dataDir / services::JsonLinesAnalytics::FileName,
             [&eventClock] { return eventClock->Now().ToIsoString(); });
         session.analytics = analytics.get();
+    }
+    // Reminders: the schedule kept in the data folder, shown on the desktop when due.
+    platform::DesktopNotifier desktop;
+    std::unique_ptr<services::FileNotifications> notifications;
+    if (!dataDir.empty()) {
+        notifications = std::make_unique<services::FileNotifications>(
+            dataDir / services::FileNotifications::FileName, simulated ? nullptr : &desktop);
+        session.notifications = notifications.get();
     }
 
     GameSession game(session);
