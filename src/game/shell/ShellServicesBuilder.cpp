@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Log.h"
 #include "game/shell/analytics/CustomAnaltyics.h"
+#include "game/shell/connectivity/CheckInternetConnection.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/shell/sound/SoundManagerBuilder.h"
 #include "game/wardrobe/Catalogue.h"
@@ -13,6 +14,7 @@ namespace game {
 void BuildShellServices(engine::Node& root, engine::Engine& engine) {
     BuildSoundManager(root, engine);
     root.CreateChild("Analytics")->AddComponent<CustomAnaltyics>();
+    root.CreateChild("InternetConnection")->AddComponent<CheckInternetConnection>();
 }
 
 void BuildLocalNotifications(engine::Node& root, engine::Engine& engine) {

@@ -8,7 +8,8 @@ class Node;
 namespace game {
 
 // The shell's services every scene holds under its root: the sound manager (the first
-// one persists) and "Analytics" (initializes the analytics service on its first frame).
+// one persists), "Analytics" (initializes the analytics service on its first frame) and
+// "InternetConnection" (answers the wait-for-network slot).
 void BuildShellServices(engine::Node& root, engine::Engine& engine);
 
 // "LocalNotifications", in the first scene of a run only: replaces the reminder schedule
