@@ -1,13 +1,14 @@
 #include "app/lib/ScenarioRunner.h"
 
-#include "app/lib/GameScriptCommands.h"
-#include "engine/core/Component.h"
-#include "engine/ui/Text.h"
-
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/Component.h"
+#include "app/lib/GameScriptCommands.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 
 namespace runway {
 
@@ -15,6 +16,23 @@ static bool ParseDouble(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc{} && p == end && std::isfinite(out);
+}
+
+static std::string Plain(double v) {
+    std::ostringstream out;
+    out.precision(12);
+    out << v;
+    return out.str();
+}
+
+std::string ScenarioRunner::NumberArg(const std::string& text, double min, double max, const std::string& what,
+                                      double& out, bool whole) {
+    const std::string range = Plain(min) + " to " + Plain(max);
+    if (!ParseDouble(text, out) || (whole && out != std::floor(out)))
+        return "expected " + std::string(whole ? "a whole number" : "a number") + " of " + what + " (" + range +
+               "), got '" + text + "'";
+    if (out < min || out > max) return "expected " + range + " " + what + ", got '" + text + "'";
+    return "";
 }
 
 static std::string Unquote(std::string s) {
@@ -34,8 +52,7 @@ static bool SplitArgs(const std::string& rest, int arity, std::vector<std::strin
                 return false;
             }
             std::string last = r.substr(start);
-            while (!last.empty() && (last.back() == ' ' || last.back() == '\r'))
-                last.pop_back();
+            while (!last.empty() && (last.back() == ' ' || last.back() == '\r')) last.pop_back();
             out.push_back(Unquote(last));
             return true;
         }
@@ -65,20 +82,34 @@ void ScenarioRunner::AddBuiltins() {
     });
     AddCommand("wait", 1, [&s](const auto& a) -> std::string {
         double seconds;
-        if (!ParseDouble(a[0], seconds) || seconds < 0)
-            return "expected a number of seconds, got '" + a[0] + "'";
+        if (auto e = NumberArg(a[0], 0, MaxWaitSeconds, "seconds", seconds); !e.empty())
+            return e + "; move-clock moves the device clock further";
         s.Advance(seconds);
         return "";
     });
     AddCommand("frames", 1, [&s](const auto& a) -> std::string {
         double n;
-        if (!ParseDouble(a[0], n) || n < 0 || n != std::floor(n)) return "expected a whole number of frames";
+        if (auto e = NumberArg(a[0], 0, MaxFrames, "frames", n, true); !e.empty()) return e;
         s.Step(int(n));
         return "";
     });
     AddCommand("tap", 1, [&s](const auto& a) -> std::string {
         std::string error;
         return s.Tap(a[0], &error) ? "" : error;
+    });
+    AddCommand("scroll", 2, [&s](const auto& a) -> std::string {
+        engine::Node* n = s.Find(a[0]);
+        if (!n) return "no node at '" + a[0] + "'";
+        auto* view = n->GetComponent<engine::ScrollView>();
+        if (!view) return "'" + a[0] + "' is not a scrolling list";
+        double position;
+        if (auto e = NumberArg(a[1], 0, 1, "of the list's length", position); !e.empty()) return e;
+        view->StopMovement();
+        // Along the list's own axis: 0 is the start (left or top), 1 the end.
+        if (view->horizontal) view->SetHorizontalNormalizedPosition(float(position));
+        if (view->vertical) view->SetVerticalNormalizedPosition(float(1 - position));
+        s.Step(1);
+        return "";
     });
     AddCommand("expect-active", 1, [&s](const auto& a) -> std::string {
         engine::Node* n = s.Find(a[0]);
@@ -94,9 +125,7 @@ void ScenarioRunner::AddBuiltins() {
         if (!n) return "no node at '" + a[0] + "'";
         auto* text = n->GetComponent<engine::Text>();
         if (!text) return "'" + a[0] + "' has no text label";
-        return text->text == a[1]
-                   ? ""
-                   : "expected text '" + a[1] + "' at '" + a[0] + "', found '" + text->text + "'";
+        return text->text == a[1] ? "" : "expected text '" + a[1] + "' at '" + a[0] + "', found '" + text->text + "'";
     });
     AddCommand("expect-log", 1, [this](const auto& a) -> std::string {
         return m_log.Contains(a[0]) ? "" : "expected a log line containing '" + a[0] + "'";
@@ -112,7 +141,8 @@ void ScenarioRunner::AddBuiltins() {
     AddCommand("move-clock", 1, [&s](const auto& a) -> std::string {
         if (!s.ManualClock()) return "move-clock needs the manual clock of a headless run";
         double seconds;
-        if (!ParseDouble(a[0], seconds)) return "expected a number of seconds, got '" + a[0] + "'";
+        if (auto e = NumberArg(a[0], -MaxClockMoveSeconds, MaxClockMoveSeconds, "seconds", seconds); !e.empty())
+            return e;
         s.ManualClock()->AdvanceSeconds(seconds);
         return "";
     });
@@ -123,8 +153,7 @@ void ScenarioRunner::AddBuiltins() {
     });
     AddCommand("expect-pref", 2, [&s](const auto& a) -> std::string {
         const std::string stored = s.Preferences().GetString(a[0]);
-        return stored == a[1] ? ""
-                              : "expected '" + a[1] + "' stored under '" + a[0] + "', found '" + stored + "'";
+        return stored == a[1] ? "" : "expected '" + a[1] + "' stored under '" + a[0] + "', found '" + stored + "'";
     });
 }
 
@@ -137,13 +166,12 @@ ScenarioRunner::Line ScenarioRunner::ReadLine(std::string line) const {
     const std::string name = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space);
     auto it = m_commands.find(name);
-    if (it == m_commands.end()) {
+    if (it == m_commands.end())
         read.error = "unknown command '" + name + "'";
-    } else if (!SplitArgs(rest, it->second.arity, read.args)) {
+    else if (!SplitArgs(rest, it->second.arity, read.args))
         read.error = "'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)";
-    } else {
+    else
         read.command = &it->second;
-    }
     return read;
 }
 
