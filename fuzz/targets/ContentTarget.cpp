@@ -1,8 +1,14 @@
 #include "fuzz/targets/FuzzTargets.h"
 #include "game/content/ArtManifest.h"
 #include "game/content/ContentReader.h"
+#include "game/shell/notifications/LocalNotificationSystem.h"
+#include "game/shell/settings/LinkSettings.h"
 #include "game/wardrobe/CatalogueLoader.h"
 #include "game/wardrobe/rig/RigManifestCheck.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace runway::fuzz {
 
@@ -11,6 +17,38 @@ const std::string Label = "fuzz.json";
 
 bool NamesTheFile(const std::string& error) {
     return error.starts_with(Label + ": ");
+}
+
+// An assets folder of this process for the readers that only read files.
+struct FileAssets {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("runway-fuzz-" + std::to_string(getpid()));
+    FileAssets() { std::filesystem::create_directories(root / "data"); }
+    ~FileAssets() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    void Write(const std::string& file, std::string_view text) const {
+        std::ofstream(root / "data" / file, std::ios::binary | std::ios::trunc) << text;
+    }
+};
+
+// The readers of files under assets/data/ that take a folder: the text is written there
+// under their file's name.
+std::string FileReaders(std::string_view text) {
+    static const FileAssets assets;
+    assets.Write("notifications.json", text);
+    std::vector<game::Notification> notifications;
+    std::string error;
+    if (!game::LoadNotifications(assets.root.string(), notifications, error) &&
+        !error.starts_with("notifications.json: "))
+        return "notifications: a fault that does not name the file";
+    assets.Write("links.json", text);
+    game::LinkSettings links;
+    error.clear();
+    if (!game::LinkSettings::Load(assets.root.string(), links, error) && !error.starts_with("links.json: "))
+        return "links: a fault that does not name the file";
+    return "";
 }
 } // namespace
 
@@ -40,7 +78,7 @@ std::string Content(Input data) {
     const game::content::ArtManifest art = game::content::ReadArtManifestText(text, Label);
     if (art.ok != art.error.empty()) return "art manifest: ok and error disagree";
     if (!art.ok && !NamesTheFile(art.error)) return "art manifest: a fault that does not name the file";
-    return "";
+    return FileReaders(text);
 }
 
 } // namespace runway::fuzz
