@@ -5,6 +5,7 @@
 #include "game/wardrobe/rig/RigManifestCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,6 +23,22 @@ using Kind = CatalogueLoader::ContainerKind;
 
 std::string Quote(std::string_view s) {
     return "\"" + std::string(s) + "\"";
+}
+
+// A picture is a file under art/: relative segments of letters, digits, "_", "-" and ".",
+// none of them "." or "..", so no name can point outside the folder or hide a NUL.
+bool IsPictureName(std::string_view s) {
+    size_t start = 0;
+    while (start <= s.size()) {
+        const size_t end = std::min(s.find('/', start), s.size());
+        const std::string_view segment = s.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 // Bounds of the authored numbers, wide around the shipped content so that new art fits
@@ -48,6 +65,9 @@ public:
                         bool required = false) {
         std::string s = Text(obj, path, name, required);
         if (required && s.empty() && !Failed()) Fail(Join(path, name), "expected a picture name, found \"\"");
+        if (!s.empty() && !IsPictureName(s) && !Failed())
+            Fail(Join(path, name),
+                 "expected a picture name under art/ (\"wardrobe/top/0\"), found " + Quote(s));
         if (!s.empty() && !m_options.artDir.empty() && !Failed()) {
             std::error_code ec;
             const fs::path file = fs::path(m_options.artDir) / (s + ".svg");
