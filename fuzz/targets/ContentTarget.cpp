@@ -19,10 +19,15 @@ bool NamesTheFile(const std::string& error) {
     return error.starts_with(Label + ": ");
 }
 
-// An assets folder of this process for the readers that only read files.
+// An assets folder of this process for the readers that only read files; in memory where
+// the system has a memory folder, since it is written twice for every input.
+std::filesystem::path TempRoot() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::temp_directory_path();
+}
 struct FileAssets {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("runway-fuzz-" + std::to_string(getpid()));
+    std::filesystem::path root = TempRoot() / ("runway-fuzz-" + std::to_string(getpid()));
     FileAssets() { std::filesystem::create_directories(root / "data"); }
     ~FileAssets() {
         std::error_code ec;
