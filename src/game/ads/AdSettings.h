@@ -16,7 +16,7 @@ struct AdSettings {
     std::string AppOpenAdUnitId = "ENTER_IOS_App_Open_AD_UNIT_ID_HERE";
     std::string RewardedInterstitialAdUnitId = "ENTER_ANDROID_REWARD_INTER_AD_UNIT_ID_HERE";
     std::string MRecAdUnitId = "90d6c3e8b15f4a27";
-    services::ads::AdPosition BannerPosition = services::ads::AdPosition::TopCenter;
+    services::ads::AdPosition BannerPosition = services::ads::AdPosition::Centered;
     services::ads::AdPosition MRecPosition = services::ads::AdPosition::Centered;
     float AdShowTime = 30;
 };

@@ -36,7 +36,7 @@ private:
 
 class BannerAD : public BoxAD {
 public:
-    services::ads::AdPosition bannerPosition = services::ads::AdPosition::BottomCenter;
+    services::ads::AdPosition bannerPosition = services::ads::AdPosition::Centered;
     std::string BannerAdUnitId = "3f8a61c2d94b07e5";
 
     void InitializeBannerAds();

@@ -158,12 +158,14 @@ BoxView BuildBoxAd(engine::Node& parent, const std::string& name, AdFormat forma
     engine::Node& box = *view.background->GetNode();
     const Vec2 inner{r.w - 12, r.h - 12};
     engine::Image* creative = AddFill(box, "Creative", Creative, {0, 0}, inner);
+    creative->raycastTarget = false;
     const bool banner = format == AdFormat::Banner;
     AddText(*creative->GetNode(), "Label", banner ? "Test banner" : "Test ad", {0, banner ? 18.f : 120.f},
             {inner.x - 40, 70}, banner ? 46 : 64, Accent);
     AddText(*creative->GetNode(), "Caption", TitleOf(format) + " from the local ad network",
             {0, banner ? -36.f : -40.f}, {inner.x - 40, 56}, 34, Ink, false);
-    view.creative = creative->GetNode()->AddComponent<engine::Button>();
+    // The whole strip is the tap target, so it keeps the 48 dp height of a button.
+    view.creative = box.AddComponent<engine::Button>();
     return view;
 }
 

@@ -32,7 +32,7 @@ FullScreenView BuildFullScreenAd(engine::Node& parent, const std::string& name, 
 struct BoxView {
     engine::Node* root = nullptr;        // the canvas
     engine::Image* background = nullptr; // the strip behind the creative
-    engine::Button* creative = nullptr;
+    engine::Button* creative = nullptr;  // on the background: a tap is a click on the ad
 };
 // A banner strip or a medium-rectangle box at one of the nine positions.
 BoxView BuildBoxAd(engine::Node& parent, const std::string& name, AdFormat format, AdPosition position,
