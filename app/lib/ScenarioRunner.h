@@ -33,6 +33,7 @@ namespace runway {
 class ScenarioRunner {
 public:
     explicit ScenarioRunner(GameSession& session);
+    GameSession& Session() { return m_session; }
     ~ScenarioRunner();
 
     struct Result {
