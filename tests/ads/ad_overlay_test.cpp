@@ -3,6 +3,7 @@
 #include "AdsFixture.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -111,4 +112,24 @@ TEST_F(Overlay, TheBannerShownFromTheMainMenuStaysAndCoversNoButton) {
     h.Advance(1.0);
     ASSERT_TRUE(h.Find("DontDestroyOnLoad/ADManager/AdBanner")->ActiveSelf());
     EXPECT_EQ(ButtonsUnderTheBanner(), std::vector<std::string>{});
+}
+
+TEST_F(AdsFixture, TheDebuggerButtonOpensTheMediationDebuggerListingTheUnits) {
+    Install();
+    engine::Node* canvas = h.Engine().PersistentRoot().CreateChild("DebugCanvas");
+    canvas->size = {1080, 1920};
+    canvas->AddComponent<engine::Canvas>();
+    engine::Node* node = canvas->CreateChild("DebuggerButton");
+    node->size = {300, 150};
+    node->AddComponent<engine::Image>();
+    Manager().mediationDebuggerButton = node->AddComponent<engine::Button>();
+    h.Advance(1.0);
+    ASSERT_TRUE(h.Tap("DontDestroyOnLoad/DebugCanvas/DebuggerButton")) << h.lastError;
+    const std::string units = h.Get<engine::Text>("DontDestroyOnLoad/ADManager/MediationDebugger/Card/Units")->text;
+    EXPECT_NE(units.find("Service: initialized"), std::string::npos) << units;
+    EXPECT_NE(units.find("Rewarded 5e27b9d04c1a8f36: ready"), std::string::npos) << units;
+    EXPECT_NE(units.find("Banner 3f8a61c2d94b07e5: hidden"), std::string::npos) << units;
+    ASSERT_TRUE(h.Tap("DontDestroyOnLoad/ADManager/MediationDebugger/CloseButton")) << h.lastError;
+    h.Step(1);
+    EXPECT_EQ(h.Find("DontDestroyOnLoad/ADManager/MediationDebugger"), nullptr);
 }
