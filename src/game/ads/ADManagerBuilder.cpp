@@ -77,6 +77,9 @@ ADManager* BuildADManager(engine::Node& parent, const services::ads::LocalAdSett
 ADManager* BuildRunADManager(engine::Node& parent, engine::Engine& engine, bool keepLogOn) {
     const AdRunSettings& run = AdRunSettings::Current();
     if (!run.network.enabled) return nullptr;
+    // A run that started past the splash has its manager already; a second one would
+    // serve every ad twice.
+    if (ADManager::Instance) return ADManager::Instance;
     AdSettings settings;
     if (!run.assetsDir.empty()) {
         AdSettingsResult read = ReadAdSettings(std::filesystem::path(run.assetsDir) / "data" / "ads.json");

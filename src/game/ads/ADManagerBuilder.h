@@ -26,7 +26,8 @@ struct AdRunSettings {
 ADManager* BuildADManager(engine::Node& parent, const services::ads::LocalAdSettings& network,
                           const AdSettings& settings, bool keepLogOn);
 // The run's ad manager per AdRunSettings::Current() (settings read from data/ads.json; a
-// fault there is logged and the defaults are used). Null when ads are off for the run.
+// fault there is logged and the defaults are used). Null when ads are off for the run;
+// the running manager when there is one already.
 ADManager* BuildRunADManager(engine::Node& parent, engine::Engine& engine, bool keepLogOn);
 
 } // namespace game
