@@ -61,6 +61,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     std::string ads;
     app.add_option("--ads", ads,
                    "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
+    app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);

@@ -24,6 +24,7 @@ struct RunOptions {
     std::optional<int> mode;                   // --mode N
     bool software = false;                     // --software: the software renderer even with a GPU
     services::ads::LocalAdSettings ads;        // --ads SETTINGS: the local ad network ("off", "fill=0.7,load=1.5")
+    bool offline = false;                      // --offline: the device reports no network
 };
 
 struct ParseOutcome {
