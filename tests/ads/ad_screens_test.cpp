@@ -14,14 +14,9 @@
 
 using namespace adtest;
 
-namespace {
+using runway::testing::GameFonts;
 
-platform::SdlFonts* GameFonts() {
-    static platform::SdlFonts fonts;
-    static platform::PlatformLog log;
-    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
-    return open ? &fonts : nullptr;
-}
+namespace {
 
 Uint32 PixelAt(const std::filesystem::path& png, int x, int y) {
     SDL_Surface* shot = IMG_Load(png.string().c_str());
@@ -68,15 +63,8 @@ TEST_F(Screens, EveryTextOfTheOverlaysFitsWithTheRealFonts) {
 // a rewarded test ad over the gameplay scene, with its yellow "Test ad" badge.
 TEST_F(Screens, ARewardedAdsCountdownIsDrawnOverTheGame) {
     const auto folder = runway::testing::ShotFolder("RUNWAY_AD_SHOTS", "ads");
-    platform::SdlRunConfig config;
-    runway::testing::UseDeterministicVideo(config);
-    config.assetsDir = RUNWAY_SOURCE_DIR "/assets";
-    config.window.width = 540;
-    config.window.height = 960;
     const auto shot = folder / "ad_rewarded.png";
-    std::filesystem::remove(shot);
-    config.screenshotPath = shot.string();
-    config.screenshotAt = 3.0;
+    platform::SdlRunConfig config = runway::testing::ScreenshotRun(shot, 3.0);
     double elapsed = 0;
     bool opened = false;
     config.beforeFrame = [&](double seconds) {
