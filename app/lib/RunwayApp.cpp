@@ -8,6 +8,7 @@
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -64,7 +65,7 @@ int RunMain(int argc, char** argv) {
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
-        const auto dir = engine::DataDir::Resolve(options.dataDir);
+        const auto dir = platform::ResolveDataDir(options.dataDir);
         if (dir.path.empty()) {
             std::fprintf(stderr, "runway: %s; this run keeps nothing\n", dir.error.c_str());
             store = std::make_unique<engine::MemoryPreferences>();
