@@ -1,4 +1,5 @@
 #include "fuzz/targets/FuzzTargets.h"
+#include "game/ads/AdSettings.h"
 #include "game/content/ArtManifest.h"
 #include "game/content/ContentReader.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
@@ -83,6 +84,8 @@ std::string Content(Input data) {
     const game::content::ArtManifest art = game::content::ReadArtManifestText(text, Label);
     if (art.ok != art.error.empty()) return "art manifest: ok and error disagree";
     if (!art.ok && !NamesTheFile(art.error)) return "art manifest: a fault that does not name the file";
+    if (const std::string e = game::ParseAdSettings(text, Label).error; !e.empty() && !NamesTheFile(e))
+        return "advertisement settings: a fault that does not name the file";
     return FileReaders(text);
 }
 

@@ -21,7 +21,8 @@ std::string SaveDecoders(Input data);
 // at the first newline.
 std::string DigitText(Input data);
 // Every content reader on one text: the parser, a catalogue container (clothing and
-// makeup), the rig's and the art's manifests, the notifications and the links.
+// makeup), the rig's and the art's manifests, the notifications, the links and the
+// advertisement settings.
 std::string Content(Input data);
 // The scenario-script reader, on the game's real command table; nothing is run.
 std::string ScenarioScript(Input data);

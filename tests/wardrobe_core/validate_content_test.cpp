@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
             [](const AssetsCopy& a) { a.Replace(Mode, "\"SpriteScale\": [294", "\"SpriteScale\": [1e300"); },
             "catalogue/mode_1.json: CategoryData[0].CategoryItem[0].SpriteScale[0]: expected a number from "
             "-4000 to 4000\n"},
+        Broken{"NotificationsNestedTooDeep",
+               [](const AssetsCopy& a) { a.Write("data/notifications.json", std::string(100, '[')); },
+               "notifications.json: nested deeper than 64 levels at line 1, column 65\n"},
+        Broken{"LinkThatIsNotAWebAddress",
+               [](const AssetsCopy& a) { a.Replace("data/links.json", "https://", "file:///"); },
+               "links.json: PrivacyPolicy: expected an http:// or https:// address"},
         Broken{"ArtThatIsNotXml",
                [](const AssetsCopy& a) { a.Write("art/character/face.svg", "<svg width=\"1\" "); },
                "art \"character/face\": cannot read "},

@@ -5,7 +5,10 @@
 // No input makes it crash: a fault it did not foresee is still a message and exit 1.
 //
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
+#include "game/ads/AdSettings.h"
 #include "game/content/ArtManifest.h"
+#include "game/shell/notifications/LocalNotificationSystem.h"
+#include "game/shell/settings/LinkSettings.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
 #include "platform/sdl2/ArtRasterCheck.h"
@@ -23,6 +26,19 @@ int Validate(const std::string& assets) {
     game::CatalogueSummary summary;
     std::vector<std::string> pictures;
     if (std::string fault = game::ValidateCatalogueContent(assets, &summary, &pictures); !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 1;
+    }
+    const std::filesystem::path data = std::filesystem::path(assets) / "data";
+    if (std::string fault = game::ReadAdSettings(data / "ads.json").error; !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 1;
+    }
+    std::vector<game::Notification> notifications;
+    game::LinkSettings links;
+    std::string fault;
+    if (!game::LoadNotifications(assets, notifications, fault) ||
+        !game::LinkSettings::Load(assets, links, fault)) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }
