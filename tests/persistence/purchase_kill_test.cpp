@@ -4,15 +4,13 @@
 // random point of a stream of purchases. Afterwards the coins and gems left must always
 // match the items unlocked.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "TempDir.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
@@ -44,8 +42,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override {
         m_inner.SetString(key, value);
         if (m_stop && (key == CurrencyManagerScript::CoinSaveKey || key == CurrencyManagerScript::GemsSaveKey)) {
-            const uint32_t mark = ~0u;
-            if (write(m_notify, &mark, sizeof mark) != sizeof mark) _exit(5);
+            ChildProcess::Send(m_notify, ~0u);
             for (;;) pause();
         }
     }
@@ -94,7 +91,7 @@ void WriteStart(const fs::path& path, const std::vector<Purchasable>& items) {
             if (save.GetGameDataSaveBool(items[i].unlockKey)) continue;
             buy(i);
             if (!save.GetGameDataSaveBool(items[i].unlockKey) || file->InMemory()) _exit(3);
-            if (write(notify, &n, sizeof n) != sizeof n) _exit(4);
+            ChildProcess::Send(notify, n);
         }
         game::SaveTransaction refund;
         save.SetGameDataSaveInt(CurrencyManagerScript::CoinSaveKey, StartCoins);
@@ -131,27 +128,15 @@ void KillPurchases(const std::vector<Purchasable>& items, const std::function<vo
     std::mt19937 random(20261225);
     for (int run = 0; run < 2 * runs; ++run) {
         const bool worstMoment = run < runs;
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            BuyForever(path, items, buy, pipeFds[1], worstMoment);
-        }
-        close(pipeFds[1]);
+        ChildProcess buyer([&](int notify) { BuyForever(path, items, buy, notify, worstMoment); });
         // At the worst moment the child says so itself; otherwise let a random number of
         // purchases through, then kill it wherever it is.
         const int wanted = worstMoment ? 1 : std::uniform_int_distribution<int>(1, 12)(random);
         for (int got = 0; got < wanted; ++got) {
             uint32_t mark = 0;
-            ASSERT_EQ(read(pipeFds[0], &mark, sizeof mark), ssize_t(sizeof mark)) << "the buyer died early in run " << run;
+            ASSERT_TRUE(buyer.Receive(mark)) << "the buyer died early in run " << run;
         }
-        kill(child, SIGKILL);
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << " ended with status " << status;
+        ASSERT_TRUE(buyer.Kill()) << "run " << run;
         std::string state;
         ASSERT_TRUE(AddsUp(path, items, state)) << "run " << run << (worstMoment ? " (killed after the price)" : "")
                                                 << ": " << state;

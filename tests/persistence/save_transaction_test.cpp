@@ -2,14 +2,12 @@
 #include "game/persistence/SaveTransaction.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "ChildProcess.h"
 #include "TempDir.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
@@ -168,31 +166,19 @@ TEST(SaveTransactionTest, AProcessKilledInsideAGroupKeepsNoneOfIt) {
         store->SetString("CoinSaveString", "1000");
     }
     for (int run = 0; run < 20; ++run) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
+        ChildProcess writer([&](int ready) {
             auto store = SqlitePreferences::TryOpen(At(path));
             if (!store) _exit(2);
             store->BeginTransaction();
             store->SetString("CoinSaveString", "0");
             store->SetString("unlock" + std::to_string(run), "1");
             store->Flush();
-            const char byte = 1;
-            if (write(ready[1], &byte, 1) != 1) _exit(3);
-            pause();
-            _exit(4);
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "run " << run;
-        kill(child, SIGKILL);
-        close(ready[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            ChildProcess::Send(ready, 1);
+            for (;;) pause();
+        });
+        uint32_t mark = 0;
+        ASSERT_TRUE(writer.Receive(mark)) << "run " << run;
+        ASSERT_TRUE(writer.Kill());
 
         SqlitePreferences::OpenError error;
         auto store = SqlitePreferences::TryOpen(At(path), &error);

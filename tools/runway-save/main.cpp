@@ -16,6 +16,7 @@
 
 #include "ValueText.h"
 #include "engine/prefs/DataDir.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/SaveEncoding.h"
@@ -27,14 +28,20 @@ enum Exit { Ok = 0, StoreFailed = 1, BadValue = 2, BadStoredText = 3 };
 const std::vector<std::string> Types = {"int", "bool", "string", "float", "color", "long", "intarray", "datetime"};
 
 struct Session {
-    std::unique_ptr<engine::SqlitePreferences> store;
+    std::string dataDir;
+    std::unique_ptr<engine::IPreferences> store;
+    engine::SqlitePreferences* file = nullptr; // null while there is no save yet
+    bool writable = false;
     engine::SystemClock clock;
 };
 
-// Unlike the game, the inspector never moves an unreadable save aside: it says what is
-// wrong and leaves the file for the game (or the developer) to deal with.
-int OpenStore(const std::string& dataDir, Session& session) {
-    const auto dir = engine::DataDir::Resolve(dataDir);
+// Looking opens the save on a read-only connection, so the inspector cannot change it;
+// only the commands that write (set, set-raw, get of a missing key) open it for writing,
+// and then only after it has been judged sound. Unlike the game, the inspector never
+// moves an unreadable save aside: it says what is wrong and leaves the file for the game
+// (or the developer) to deal with.
+int OpenStore(Session& session, bool forWriting) {
+    const auto dir = engine::DataDir::Resolve(session.dataDir);
     if (dir.path.empty()) {
         std::cerr << "runway-save: " << dir.error << "\n";
         return StoreFailed;
@@ -42,15 +49,26 @@ int OpenStore(const std::string& dataDir, Session& session) {
     engine::SqliteOptions options;
     options.path = engine::DataDir::SaveFile(dir.path);
     engine::SqlitePreferences::OpenError error;
-    session.store = engine::SqlitePreferences::TryOpen(options, &error);
-    if (!session.store) {
+    std::unique_ptr<engine::SqlitePreferences> file = forWriting ? engine::SqlitePreferences::TryOpen(options, &error)
+                                                                 : engine::SqlitePreferences::OpenForReading(options, &error);
+    if (!file && error.noSave) {
+        session.store = std::make_unique<engine::MemoryPreferences>(); // nothing saved yet: an empty save
+        session.file = nullptr;
+        return Ok;
+    }
+    if (!file) {
         std::cerr << "runway-save: cannot open the save " << options.path.string() << ": " << error.message << "\n";
         if (error.contentFault)
             std::cerr << "runway-save: the file is left as it is; the game will move it aside and start afresh\n";
         return StoreFailed;
     }
+    session.file = file.get();
+    session.store = std::move(file);
+    session.writable = forWriting;
     return Ok;
 }
+
+int WriteFailed(const Session& s) { return s.file && s.file->FailedWrites() > 0 ? StoreFailed : Ok; }
 
 int InvalidStoredText(const std::string& type, const std::string& key, const std::string& text,
                       const std::string& gameReading) {
@@ -61,10 +79,13 @@ int InvalidStoredText(const std::string& type, const std::string& key, const std
 
 int Get(Session& s, const std::string& type, const std::string& key) {
     using game::SaveEncoding;
-    game::GameDataSave save(*s.store, s.clock);
     const std::string text = s.store->GetString(key);
     // A missing key goes through the game's getter, which stores the default.
     const bool missing = text.empty();
+    if (missing && !s.writable) {
+        if (int rc = OpenStore(s, true); rc != Ok) return rc;
+    }
+    game::GameDataSave save(*s.store, s.clock);
     if (type == "int") {
         auto v = missing ? save.GetGameDataSaveInt(key) : SaveEncoding::DecodeInt(text);
         if (!v) return InvalidStoredText(type, key, text, "0");
@@ -75,8 +96,9 @@ int Get(Session& s, const std::string& type, const std::string& key) {
         std::cout << *v << "\n";
     } else if (type == "bool") {
         auto v = missing ? save.GetGameDataSaveBool(key) : SaveEncoding::DecodeBool(text);
+        // Shown as the game reads it, which is false for any text but "1".
+        std::cout << (v && *v ? "true" : "false") << "\n";
         if (!v) return InvalidStoredText(type, key, text, "false");
-        std::cout << (*v ? "true" : "false") << "\n";
     } else if (type == "string") {
         auto v = missing ? save.GetGameDataSaveString(key) : SaveEncoding::DecodeString(text);
         if (!v) return InvalidStoredText(type, key, text, "\"0\"");
@@ -98,7 +120,7 @@ int Get(Session& s, const std::string& type, const std::string& key) {
         if (!v) return InvalidStoredText(type, key, text, "the current local time");
         std::cout << savetool::FormatLocalDateTime(*v, s.clock) << "\n";
     }
-    return Ok;
+    return WriteFailed(s);
 }
 
 int NotOfType(const std::string& type, const std::string& value, const char* expected) {
@@ -107,6 +129,7 @@ int NotOfType(const std::string& type, const std::string& value, const char* exp
 }
 
 int Set(Session& s, const std::string& type, const std::string& key, const std::string& value) {
+    if (int rc = OpenStore(s, true); rc != Ok) return rc;
     game::GameDataSave save(*s.store, s.clock);
     if (type == "int") {
         auto v = savetool::ParseInt(value);
@@ -139,8 +162,7 @@ int Set(Session& s, const std::string& type, const std::string& key, const std::
         if (!v) return NotOfType(type, value, "local time YYYY-MM-DDTHH:MM:SS[.fffffff] or now");
         save.SetGameDataSaveDateTime(key, *v);
     }
-    if (s.store->FailedWrites() > 0) return StoreFailed;
-    return Ok;
+    return WriteFailed(s);
 }
 
 int Export(Session& s) {
@@ -166,8 +188,8 @@ int main(int argc, char** argv) {
         "color r,g,b,a; intarray comma-separated; datetime local time YYYY-MM-DDTHH:MM:SS[.fffffff]\n"
         "(or now on input). The local zone is the process's (TZ).\n"
         "Exit codes: 1 store cannot be opened, 2 value not of its type, 3 stored text not a valid encoding.");
-    std::string dataDir;
-    app.add_option("--data-dir", dataDir, "the data folder (default: $RUNWAY_DATA_DIR, then the user's data folder)");
+    Session session;
+    app.add_option("--data-dir", session.dataDir, "the data folder (default: $RUNWAY_DATA_DIR, then the user's data folder)");
     app.require_subcommand(1);
 
     std::string key, text, type, value;
@@ -188,8 +210,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
-    Session session;
-    if (int rc = OpenStore(dataDir, session); rc != Ok) return rc;
+    if (int rc = OpenStore(session, setRaw->parsed()); rc != Ok) return rc;
     if (keys->parsed()) {
         for (const std::string& k : session.store->Keys()) std::cout << k << "\n";
         return Ok;
@@ -201,7 +222,7 @@ int main(int argc, char** argv) {
     if (setRaw->parsed()) {
         session.store->SetString(key, text);
         session.store->Flush();
-        return session.store->FailedWrites() > 0 ? StoreFailed : Ok;
+        return WriteFailed(session);
     }
     if (get->parsed()) return Get(session, type, key);
     if (set->parsed()) return Set(session, type, key, value);
