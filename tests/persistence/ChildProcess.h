@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 class ChildProcess {
 public:
@@ -30,6 +31,13 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    // Everything the child sends until it ends.
+    std::string ReceiveAll() {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(m_read, buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+        return text;
+    }
     // The next value the child sent; false when it closed the pipe (ended) first.
     bool Receive(uint32_t& value) { return read(m_read, &value, sizeof value) == ssize_t(sizeof value); }
     // Kills the child with SIGKILL and waits for it; true when the signal ended it.
@@ -49,6 +57,10 @@ public:
     // For the child's body: sends one value to the parent, or ends the child.
     static void Send(int writeFd, uint32_t value) {
         if (write(writeFd, &value, sizeof value) != ssize_t(sizeof value)) _exit(100);
+    }
+
+    static void SendText(int writeFd, const std::string& text) {
+        if (write(writeFd, text.data(), text.size()) != ssize_t(text.size())) _exit(100);
     }
 
 private:

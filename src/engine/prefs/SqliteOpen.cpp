@@ -82,22 +82,27 @@ bool CheckTableShape(sqlite3* db, SqlitePreferences::OpenError* error) {
 }
 
 // Opens the file on a read-only connection and checks integrity and the table's shape.
-// A folder that refuses the WAL index files still lets an unchanging file be read.
+// A folder that refuses the WAL index files (a read-only folder) still lets a file that
+// nobody can change be read, as an immutable one.
 bool OpenJudged(const SqliteOptions& options, SqlitePreferences::OpenError* error, Connection& connection) {
     if (std::string fault = CheckFileShape(options.path); !fault.empty()) return ShapeFault(error, fault);
-    int rc = sqlite3_open_v2(options.path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
-    if ((rc & 0xFF) == SQLITE_CANTOPEN && std::filesystem::exists(options.path)) {
-        sqlite3_close_v2(connection.db);
-        connection.db = nullptr;
-        rc = sqlite3_open_v2(UriFor(options.path, "immutable=1").c_str(), &connection.db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    }
-    if (rc != SQLITE_OK) return Fail(error, connection.db, rc, "cannot open the file");
-    sqlite3_extended_result_codes(connection.db, 1);
-    sqlite3_busy_timeout(connection.db, options.openBusyTimeoutMs);
     std::string check;
-    if ((rc = Exec(connection.db, "PRAGMA quick_check", &check)) != SQLITE_OK)
-        return Fail(error, connection.db, rc, "cannot check the file");
+    int rc = SQLITE_OK;
+    for (bool immutable : {false, true}) {
+        if (connection.db) sqlite3_close_v2(connection.db);
+        connection.db = nullptr;
+        rc = immutable ? sqlite3_open_v2(UriFor(options.path, "immutable=1").c_str(), &connection.db,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                       : sqlite3_open_v2(options.path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(connection.db, 1);
+            sqlite3_busy_timeout(connection.db, options.openBusyTimeoutMs);
+            rc = Exec(connection.db, "PRAGMA quick_check", &check);
+        }
+        const int primary = rc & 0xFF;
+        if ((primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY) || !std::filesystem::exists(options.path)) break;
+    }
+    if (rc != SQLITE_OK) return Fail(error, connection.db, rc, "cannot check the file");
     if (check != "ok") return ShapeFault(error, "the integrity check failed: " + check);
     return CheckTableShape(connection.db, error);
 }
