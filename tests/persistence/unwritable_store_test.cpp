@@ -106,13 +106,13 @@ const UnwritableCase kUnwritable[] = {
          fs::permissions(dir, fs::perms::all);
          fs::permissions(save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
      },
-     true, "cannot be written"},
+     true, "is read-only"},
     {"a read-only folder",
      [](const fs::path& dir, const fs::path& save, std::unique_ptr<ChildProcess>&, SqliteOptions&) {
          fs::permissions(save, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
          fs::permissions(dir, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
      },
-     true, "cannot be"},
+     true, "is read-only"},
     {"a file locked by another process",
      [](const fs::path&, const fs::path& save, std::unique_ptr<ChildProcess>& holder, SqliteOptions&) {
          holder = std::make_unique<ChildProcess>([save](int ready) {
@@ -127,7 +127,7 @@ const UnwritableCase kUnwritable[] = {
          uint32_t mark = 0;
          ASSERT_TRUE(holder->Receive(mark));
      },
-     false, "another program is using the save file"},
+     false, "another program is using it"},
     {"a full disk",
      [](const fs::path&, const fs::path&, std::unique_ptr<ChildProcess>&, SqliteOptions& options) {
          options.maxPageCount = 1; // no page beyond those the file has
@@ -209,7 +209,7 @@ TEST(UnwritableSaveDuringTheRun, TheRunMovesOntoACopyWithTheWholeGroup) {
         bool lockByAnotherProcess;
         const char* reason;
     };
-    for (const Case c : {Case{"locked by another process", true, "another program is using the save file"},
+    for (const Case c : {Case{"locked by another process", true, "another program is using it"},
                          Case{"disk filling up", false, "the disk is full"}}) {
         TempDir dir;
         const fs::path save = dir / "save.db";

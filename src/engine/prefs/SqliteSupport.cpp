@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <system_error>
 
 namespace engine::sqlite_support {
@@ -11,7 +12,8 @@ std::string Describe(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
     if (db) {
         const char* msg = sqlite3_errmsg(db);
-        if (msg && text != msg) text += std::string(": ") + msg;
+        // The connection's message belongs to its last call, which may not be this one.
+        if (msg && text != msg && std::string_view(msg) != "not an error") text += std::string(": ") + msg;
     }
     return text;
 }
@@ -57,19 +59,19 @@ std::string PlainReason(int rc) {
         return "the disk is full";
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return "another program is using the save file";
+        return "another program is using it";
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return "the save file or its folder cannot be written";
+        return "the file or its folder is read-only";
     case SQLITE_CANTOPEN:
-        return "the save file or its folder cannot be opened for writing";
+        return "the file or its folder cannot be opened for writing";
     case SQLITE_IOERR:
         return "the disk reported an error";
     case SQLITE_NOMEM:
         return "the device ran out of memory";
     default:
-        return std::string("the save file cannot be written (") + sqlite3_errstr(rc) + ")";
+        return std::string("the store refused the write (") + sqlite3_errstr(rc) + ")";
     }
 }
 
