@@ -48,6 +48,8 @@ int OpenStore(Session& session, bool forWriting) {
     }
     engine::SqliteOptions options;
     options.path = engine::DataDir::SaveFile(dir.path);
+    // A command line may wait for a running game's write to finish; a frame may not.
+    options.openBusyTimeoutMs = options.busyTimeoutMs = 2000;
     engine::SqlitePreferences::OpenError error;
     std::unique_ptr<engine::SqlitePreferences> file = forWriting ? engine::SqlitePreferences::TryOpen(options, &error)
                                                                  : engine::SqlitePreferences::OpenForReading(options, &error);
