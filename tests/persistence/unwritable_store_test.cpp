@@ -208,9 +208,11 @@ TEST(UnwritableSaveDuringTheRun, TheRunMovesOntoACopyWithTheWholeGroup) {
         const char* name;
         bool lockByAnotherProcess;
         const char* reason;
+        bool grouped;
     };
-    for (const Case c : {Case{"locked by another process", true, "another program is using it"},
-                         Case{"disk filling up", false, "the disk is full"}}) {
+    for (const Case c : {Case{"locked by another process", true, "another program is using it", true},
+                         Case{"disk filling up", false, "the disk is full", true},
+                         Case{"disk filling up, one write at a time", false, "the disk is full", false}}) {
         TempDir dir;
         const fs::path save = dir / "save.db";
         WriteSave(save);
@@ -233,12 +235,12 @@ TEST(UnwritableSaveDuringTheRun, TheRunMovesOntoACopyWithTheWholeGroup) {
             ASSERT_TRUE(holder->Receive(mark));
         }
 
-        store->BeginTransaction();
+        if (c.grouped) store->BeginTransaction();
         store->SetString(Coins, "0");
         int written = 0;
         for (; written < 200 && !store->InMemory(); ++written)
             store->SetString("big" + std::to_string(written), std::string(4000, '1'));
-        store->CommitTransaction();
+        if (c.grouped) store->CommitTransaction();
         ASSERT_TRUE(store->InMemory()) << c.name;
         EXPECT_EQ(store->FailedWrites(), 1) << c.name << ": reported once";
         EXPECT_NE(store->NotKeptReason().find(c.reason), std::string::npos) << store->NotKeptReason();
@@ -252,10 +254,18 @@ TEST(UnwritableSaveDuringTheRun, TheRunMovesOntoACopyWithTheWholeGroup) {
         holder.reset();
         auto reader = SqlitePreferences::OpenForReading(options);
         ASSERT_TRUE(reader) << c.name;
-        EXPECT_EQ(reader->GetString(Coins), SavedCoins) << c.name << ": none of the group may reach the file";
         EXPECT_EQ(reader->GetString("before"), "kept");
-        EXPECT_FALSE(reader->HasKey("big0"));
         EXPECT_FALSE(reader->HasKey("later"));
+        if (c.grouped) {
+            EXPECT_EQ(reader->GetString(Coins), SavedCoins) << c.name << ": none of the group may reach the file";
+            EXPECT_FALSE(reader->HasKey("big0"));
+        } else {
+            // Each write before the failing one was kept; the failing one lives in memory only.
+            EXPECT_EQ(reader->GetString(Coins), "0");
+            ASSERT_GT(written, 1);
+            EXPECT_TRUE(reader->HasKey("big0"));
+            EXPECT_FALSE(reader->HasKey("big" + std::to_string(written - 1)));
+        }
     }
 }
 

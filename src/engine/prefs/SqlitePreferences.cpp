@@ -50,14 +50,15 @@ void SqlitePreferences::MoveToMemory(int rc, const std::string& what) {
 }
 
 void SqlitePreferences::Write(const std::string& key, const std::string* value) {
-    if (m_memory) {
+    auto intoMemory = [&] {
         if (value)
             m_memory->SetString(key, *value);
         else
             m_memory->DeleteKey(key);
-        return;
-    }
-    m_groupWrites.emplace_back(key, value ? std::optional<std::string>(*value) : std::nullopt);
+    };
+    if (m_memory) return intoMemory();
+    // Inside a group every write is remembered, so the group can go on in memory whole.
+    if (m_depth > 0) m_groupWrites.emplace_back(key, value ? std::optional<std::string>(*value) : std::nullopt);
     sqlite3_stmt* stmt = value ? m_set : m_delete;
     int rc = SQLITE_OK;
     {
@@ -66,11 +67,9 @@ void SqlitePreferences::Write(const std::string& key, const std::string* value) 
         if (value) BindText(stmt, 2, *value);
         if (sqlite3_step(stmt) != SQLITE_DONE) rc = sqlite3_extended_errcode(m_db);
     }
-    if (rc != SQLITE_OK) {
-        MoveToMemory(rc, (value ? "writing \"" : "deleting \"") + key + "\"");
-        return;
-    }
-    if (m_depth == 0) m_groupWrites.clear();
+    if (rc == SQLITE_OK) return;
+    MoveToMemory(rc, (value ? "writing \"" : "deleting \"") + key + "\"");
+    if (m_depth == 0) intoMemory(); // a group's writes, this one included, were replayed
 }
 
 std::string SqlitePreferences::GetString(const std::string& key) {
