@@ -73,8 +73,8 @@ public:
     static std::unique_ptr<SqlitePreferences> TryOpen(const SqliteOptions& options, OpenError* error = nullptr);
 
     // Opens an existing file for looking only, on a read-only connection: the file is
-    // never changed (every write to this store fails and is reported). A missing file is
-    // an error, not created.
+    // never changed (a write to this store is reported and goes no further than memory).
+    // A missing file is an error, not created.
     static std::unique_ptr<SqlitePreferences> OpenForReading(const SqliteOptions& options, OpenError* error = nullptr);
 
     struct Opened {
@@ -105,7 +105,7 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() override;
-    // Every write is already committed; nothing to do.
+    // Every write is already committed (a group's at its end); nothing to do.
     void Flush() override;
 
     void BeginTransaction() override;
