@@ -110,19 +110,21 @@ bool OpenJudged(const SqliteOptions& options, SqlitePreferences::OpenError* erro
 // Commits a change that leaves the table as it was, but needs the write lock, new pages
 // and a journal write, as a real save does.
 int CheckWriting(sqlite3* db) {
+    // Bound without a copy, so both texts must outlive the statements.
+    const std::string key = WriteCheckKey;
+    const std::string filler(3000, '0'); // spans a few pages
     int rc = Exec(db, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return rc;
     sqlite3_stmt* stmt = nullptr;
     rc = sqlite3_prepare_v2(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2)", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
-        BindText(stmt, 1, WriteCheckKey);
-        const std::string filler(3000, '0'); // spans a few pages
+        BindText(stmt, 1, key);
         BindText(stmt, 2, filler);
         rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
         sqlite3_finalize(stmt);
     }
     if (rc == SQLITE_OK && (rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key=?1", -1, &stmt, nullptr)) == SQLITE_OK) {
-        BindText(stmt, 1, WriteCheckKey);
+        BindText(stmt, 1, key);
         rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
         sqlite3_finalize(stmt);
     }
