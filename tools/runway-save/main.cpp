@@ -21,6 +21,7 @@
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/SaveEncoding.h"
+#include "platform/os/DataDirEnvironment.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Session {
 // moves an unreadable save aside: it says what is wrong and leaves the file for the game
 // (or the developer) to deal with.
 int OpenStore(Session& session, bool forWriting) {
-    const auto dir = engine::DataDir::Resolve(session.dataDir);
+    const auto dir = platform::ResolveDataDir(session.dataDir);
     if (dir.path.empty()) {
         std::cerr << "runway-save: " << dir.error << "\n";
         return StoreFailed;

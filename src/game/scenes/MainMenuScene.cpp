@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
@@ -8,6 +9,8 @@
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/shell/SettingPanelOpenScript.h"
+#include "game/shell/profile/ProfileBuilder.h"
+#include "game/shell/profile/ProfileScripts.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
 
@@ -58,6 +61,7 @@ struct TabSpec {
 };
 // The map sits in the middle and is selected at start.
 constexpr size_t MapTabIndex = 2;
+constexpr size_t ProfileTabIndex = 4;
 const std::array<TabSpec, 5> Tabs{{
     {"StoreTab", "Store", &art::TabStore},
     {"TasksTab", "Tasks", &art::TabTasks},
@@ -112,7 +116,6 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     // Stands behind the menu until the world map covers the screen.
     widgets::AddImage(*canvas, "Background", art::MenuBackground, {0, 0}, FullScreen);
-    widgets::AddRect(*canvas, "Profile", ProfilePosition, ProfileSize);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
@@ -123,6 +126,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         ->AddComponent<SettingPanelOpenScript>();
     widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
     widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
@@ -134,6 +138,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         const float x = -FullScreen.x / 2 + TabWidth * (float(i) + 0.5f);
         MainMenuButtonScript* tab = BuildTab(bar, Tabs[i], x, i == MapTabIndex);
         if (i == MapTabIndex) mapTab = tab;
+        if (i == ProfileTabIndex)
+            profile->KeepListener(tab->MenuButton->AddListener([profile] { profile->PlayerDataObjectAppear(); }));
     }
 
     auto* controller = root.CreateChild("MainMenuController")->AddComponent<MainMenuControllerScript>();
@@ -146,6 +152,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildRewardPresentation(&root);
     BuildWallet(root);
     BuildPopupFrame(root);
+    // The banner comes once the main menu has started.
+    root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }
 
 } // namespace game::scenes
