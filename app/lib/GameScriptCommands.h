@@ -2,12 +2,20 @@
 
 namespace runway {
 
+class GameSession;
 class ScenarioRunner;
 
 // Commands that drive the game itself, beside the runner's general ones:
 //
 //   reward coins|gems AMOUNT   grants a reward through the reward presentation (its popup,
 //                              then the fly-in into the currency header)
-void AddGameCommands(ScenarioRunner& runner);
+//   drag FROM_X FROM_Y TO_X TO_Y SECONDS
+//                              presses the pointer at FROM, moves it in a straight line to
+//                              TO over SECONDS of frames and releases it there (layout
+//                              units: origin at the screen's centre, y up, 1080 x 1920)
+//   dump [PATH]                prints the node tree under PATH (the scene's root without
+//                              one): each node's path, active flag, text and screen
+//                              rectangle, so a tester can find what to tap
+void AddGameCommands(ScenarioRunner& runner, GameSession& session);
 
 } // namespace runway

@@ -47,11 +47,14 @@ public:
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
     // `arity` counts the arguments; the last one takes the rest of the line.
     void AddCommand(const std::string& name, int arity, Command command);
+    // A command whose one argument may be left out (it then receives no argument).
+    void AddCommandOptionalArgument(const std::string& name, Command command);
 
 private:
     struct Entry {
         int arity;
         Command run;
+        bool lastOptional = false;
     };
     void AddBuiltins();
     GameSession& m_session;
