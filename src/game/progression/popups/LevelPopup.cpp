@@ -21,6 +21,8 @@ void LevelPopup::LevelPanelDataShow(int currentlevel, int totallevels) {
         for (int i = 0; i < totallevels; ++i) {
             LevelButtonScript* button = LevelButton(*LevelButtonSpawnParent);
             if (!button) continue;
+            // A path of its own, for scripts and testers: "LevelButton<index>".
+            button->GetNode()->SetName("LevelButton" + std::to_string(i));
             // The list shows the last level first and level 1 last.
             button->GetNode()->SetSiblingIndex(0);
             std::string name = LevelManagerScript::GetCityName();

@@ -55,10 +55,10 @@ constexpr widgets::PopupPanelLayout StartPanel{.position = {0, -420},
                                                .titlePosition = {0, 260},
                                                .titleSize = {480, 90},
                                                .titleFontSize = 60};
-constexpr Vec2 StartCaptionPosition{0, 140};
-constexpr Vec2 StartNumberPosition{0, 60};
-constexpr Vec2 StartNumberSize{300, 120};
-constexpr Vec2 StartCityPosition{0, -30};
+constexpr Vec2 StartCaptionPosition{0, 150};
+constexpr Vec2 StartNumberPosition{0, 50};
+constexpr Vec2 StartNumberSize{300, 150};
+constexpr Vec2 StartCityPosition{0, -50};
 constexpr Vec2 StartCitySize{600, 64};
 constexpr Vec2 SingleButtonPosition{-180, -185};
 constexpr Vec2 VersusButtonPosition{180, -185};
