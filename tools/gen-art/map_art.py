@@ -5,7 +5,8 @@ which tells the game where each marker stands on the map.
 
 World space: one world unit per reference px; the map's centre is the world
 origin, y up. Markers keep clear of the map's edges by at least half a view
-(540 x 960 units), so a glide that centres a marker never shows past the map.
+(540 x 960 units), so a glide that centres a marker never shows past the map;
+the map is wide enough for that on screens up to 3:4 (half a view 720 wide).
 """
 
 import math
@@ -17,10 +18,12 @@ from svgkit import (Art, circle_path, darken, fmt, lighten, rrect_path, smooth_o
                     PURPLE_LIGHT, PURPLE_PALE, TEAL, TEAL_DARK, TEAL_LIGHT, WHITE, CREAM)
 from ui_art import heart_path, sized
 
-MAP_W, MAP_H = 1800, 5800
+MAP_W, MAP_H = 2160, 5800
 LEVELS = 40
-# Half the view (1080 x 1920 reference screen at one world unit per px).
+# Half the view (1080 x 1920 reference screen at one world unit per px), and the
+# widest half view the map serves (a 3:4 screen of the same height).
 VIEW_HALF_W, VIEW_HALF_H = 540, 960
+WIDEST_HALF_W = 720
 MARKER_SIZE = 110
 # The route's sideways swing and its period in markers.
 SWING = 330
@@ -33,7 +36,7 @@ def marker_points():
     """World positions of the markers, level 0 at the bottom."""
     y0 = -(MAP_H / 2 - VIEW_HALF_H - 20)
     y1 = MAP_H / 2 - VIEW_HALF_H - 20
-    x_limit = MAP_W / 2 - VIEW_HALF_W
+    x_limit = MAP_W / 2 - WIDEST_HALF_W
     pts = []
     for i in range(LEVELS):
         x = SWING * math.sin(i * 2 * math.pi / PERIOD)
@@ -165,9 +168,12 @@ def world_map(markers):
         base = palette[i % len(palette)]
         _district(a, rng, 210, y, 340, 300, base)
         _district(a, rng, MAP_W - 210, y + 200, 340, 300, palette[(i + 3) % len(palette)])
+        # A second row of smaller blocks towards the route on the wide map.
+        _district(a, rng, 520, y + 230, 220, 240, palette[(i + 1) % len(palette)])
+        _district(a, rng, MAP_W - 520, y - 20, 220, 240, palette[(i + 4) % len(palette)])
     # Parks and landmarks, one of each now and then up the route.
     landmarks = (
-        lambda y: _park(a, rng, 330, y, 200, 120),
+        lambda y: _park(a, rng, 360, y, 220, 130),
         lambda y: _ferris_wheel(a, MAP_W - 300, y, 110),
         lambda y: _tower(a, 290, y + 120, 300),
         lambda y: _fountain(a, MAP_W - 290, y + 40),
@@ -177,8 +183,8 @@ def world_map(markers):
     )
     for i, y in enumerate(range(380, MAP_H - 300, 680)):
         landmarks[i % len(landmarks)](y)
-    for _ in range(70):
-        x = rng.choice((rng.uniform(30, 520), rng.uniform(MAP_W - 520, MAP_W - 30)))
+    for _ in range(90):
+        x = rng.choice((rng.uniform(30, 640), rng.uniform(MAP_W - 640, MAP_W - 30)))
         _tree(a, x, rng.uniform(40, MAP_H - 40), rng.uniform(0.7, 1.1))
     # The route: a wide pale road through every marker, a dashed line along it.
     svg_pts = [to_svg(p) for p in markers]

@@ -3,6 +3,7 @@
 // one-line summary and exits 0. Exit 2 for a bad command line.
 //
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
+#include "game/progression/LevelContent.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
 
@@ -24,9 +25,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }
+    const game::LevelContentLoadResult levels = game::LevelContent::LoadFolder(assets + "/data/levels");
+    if (!levels.ok) {
+        std::fprintf(stderr, "%s\n", levels.error.c_str());
+        return 1;
+    }
     std::printf(
-        "content ok: %d modes, %d clothing categories with %d items, %d makeup categories with %d items\n",
+        "content ok: %d modes, %d clothing categories with %d items, %d makeup categories with %d items, "
+        "%zu levels on the map\n",
         summary.modes, summary.clothingCategories, summary.clothingItems, summary.makeupCategories,
-        summary.makeupItems);
+        summary.makeupItems, levels.data.levels.levelData.size());
     return 0;
 }

@@ -1,14 +1,16 @@
 #include "game/progression/MapLabelFollowScript.h"
 
-#include "engine/core/Engine.h"
 
 namespace game {
 
 void MapLabelFollowScript::Place() {
     if (!Cam) return;
-    constexpr float halfW = engine::Engine::LayoutWidth / 2, halfH = engine::Engine::LayoutHeight / 2;
-    auto fits = [](engine::Vec2 p, engine::Vec2 half) {
-        return p.x - half.x >= -halfW && p.x + half.x <= halfW && p.y - half.y >= -halfH && p.y + half.y <= halfH;
+    // What the camera shows, in layout units: the screen, whatever its shape.
+    const engine::Rect view = Cam->ViewRect();
+    const engine::Vec2 lo = Cam->WorldToLayout({view.x, view.y, 0});
+    const engine::Vec2 hi = Cam->WorldToLayout({view.xMax(), view.yMax(), 0});
+    auto fits = [lo, hi](engine::Vec2 p, engine::Vec2 half) {
+        return p.x - half.x >= lo.x && p.x + half.x <= hi.x && p.y - half.y >= lo.y && p.y + half.y <= hi.y;
     };
     for (const Follow& f : labels) {
         if (!f.marker || !f.label) continue;
