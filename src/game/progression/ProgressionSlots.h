@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Signal.h"
 
-// What the level-start popup tells whoever listens (the main-menu tutorial), so that
-// progression needs no header of the tutorials. With no answer a call does nothing: the
-// tutorial is optional.
+// What progression tells the subsystems above it (the tutorials, the main menu's shell),
+// so that it needs none of their headers; they, or the scene that joins them, answer.
+// With no answer a call does nothing.
 namespace game::progression_slots {
 
 // The level-start popup has grown in: MainMenuTutorialScript::TutorialStart.
@@ -11,5 +11,9 @@ inline engine::Signal<void()> StartPopupShown;
 // A start button of the level-start popup was pressed:
 // MainMenuTutorialScript::MainMenuStartTutorialComplete.
 inline engine::Signal<void()> StartPopupMatchChosen;
+
+// A level of the level list was chosen: MainMenuControllerScript::MapButtonClick, which
+// selects the map tab and closes any popup. The main-menu scene joins the two.
+inline engine::Signal<void()> MapButtonClick;
 
 } // namespace game::progression_slots

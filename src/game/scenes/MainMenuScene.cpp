@@ -3,6 +3,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/progression/WorldMapBuilder.h"
+#include "game/shell/ShellServicesBuilder.h"
+#include "game/scenes/MainMenuLinks.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -104,8 +106,9 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 
 } // namespace
 
-void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
+void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
+    BuildShellServices(root, engine);
     // The canvas holds no full-screen picture: the world map behind it takes the drags.
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     // The world map (world sprites seen through the camera, drawn before the canvases),
@@ -146,6 +149,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     BuildWallet(root);
     BuildPopupFrame(root);
     tutorials::BuildMainMenuTutorial(root);
+    root.CreateChild("MainMenuLinks")->AddComponent<MainMenuLinks>();
 }
 
 } // namespace game::scenes

@@ -1,7 +1,7 @@
 #include "game/progression/popups/LevelButtonScript.h"
 
 #include "game/progression/LevelManagerScript.h"
-#include "game/shell/MainMenuControllerScript.h"
+#include "game/progression/ProgressionSlots.h"
 #include "game/ui/PendingSlots.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void LevelButtonScript::BindClick() {
 
 void LevelButtonScript::ButtonClick() {
     slots::PlayButtonSound();
-    MainMenuControllerScript::MapButtonClick();
+    progression_slots::MapButtonClick();
     LevelManagerScript::AutoCameraMoveOnLevel(Level, CityName);
 }
 
