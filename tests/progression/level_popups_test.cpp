@@ -8,6 +8,7 @@
 #include "game/progression/LevelContent.h"
 #include "game/ui/PopupInterfaces.h"
 #include "game/ui/PopupPaths.h"
+#include "services/analytics/AnalyticsService.h"
 
 #include <vector>
 
@@ -130,8 +131,10 @@ TEST_F(LevelPopups, StartPopupShowsTheNumberAloneAndBothButtonsFillTheMatchState
         const char* button;
         bool single;
         const char* call;
+        const char* event;
     };
-    for (Case c : {Case{"SinglePlayerButton", true, "single 2"}, Case{"MultiplayerButton", false, "versus 2"}}) {
+    for (Case c : {Case{"SinglePlayerButton", true, "single 2", "mode_0_levelStart_2_singple_player"},
+                   Case{"MultiplayerButton", false, "versus 2", "mode_0_levelStart_2_multi_player"}}) {
         SCOPED_TRACE(c.button);
         MatchPopupStandIn::calls.clear();
         game::StaticVariableScript::ResetToDefaults();
@@ -149,6 +152,10 @@ TEST_F(LevelPopups, StartPopupShowsTheNumberAloneAndBothButtonsFillTheMatchState
         ASSERT_EQ(MatchPopupStandIn::calls, std::vector<std::string>{c.call});
         EXPECT_EQ(game::PopupControllerScript::Instance->MainCanvas->sortingOrder, 4);
         EXPECT_FALSE(StartPopupOpen()) << "the match popup replaces the start popup";
+        ASSERT_NE(h.session.RecordedAnalytics(), nullptr);
+        const auto& events = h.session.RecordedAnalytics()->events;
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back(), (services::AnalyticsEvent{"", "progression", "start", c.event}));
     }
 }
 

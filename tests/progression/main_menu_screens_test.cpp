@@ -2,6 +2,7 @@
 // map, the level list and the level-start popup, and the tester's dump of the tree.
 #include "ProgressionFixture.h"
 #include "app/lib/NodeDump.h"
+#include "app/lib/ScenarioRunner.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "game/tutorials/MainMenuTutorialScript.h"
 #include "platform/sdl2/SdlFonts.h"
@@ -126,4 +127,10 @@ TEST_F(MainMenuScreens, DumpListsPathsActiveFlagsTextsAndScreenRectangles) {
     // Through a script, with and without a path.
     EXPECT_EQ(h.Script("dump Canvas/PlayButton\ndump"), "");
     EXPECT_NE(h.Script("dump Canvas/NoSuchNode"), "");
+}
+
+TEST_F(MainMenuScreens, LevelMapScriptPlays) {
+    runway::ScenarioRunner runner(h.session);
+    const auto result = runner.RunFile(RUNWAY_SOURCE_DIR "/tests/scripts/level_map.txt");
+    EXPECT_TRUE(result.ok) << result.message;
 }
