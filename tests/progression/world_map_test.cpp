@@ -233,3 +233,21 @@ TEST_F(WorldMap, ClampTakesTheLowerBoundWhenTheMapIsSmallerThanTheView) {
     EXPECT_FLOAT_EQ(p.y, -50 + cam.Cam->HalfHeight());
     EXPECT_FLOAT_EQ(p.z, 7);
 }
+
+TEST_F(WorldMap, PlayPressedDuringTheFirstGlideOpensOnePopup) {
+    StartMenuAt(4);
+    h.Advance(0.4);
+    ASSERT_TRUE(Camera()->AutoCameraMoveCheck);
+    ASSERT_TRUE(h.Tap("Canvas/PlayButton")) << h.lastError;
+    // The first glide would have ended here; the new one has not.
+    h.Advance(0.8);
+    EXPECT_TRUE(Camera()->AutoCameraMoveCheck);
+    EXPECT_FALSE(StartPopupOpen());
+    h.Advance(0.5);
+    EXPECT_FALSE(Camera()->AutoCameraMoveCheck);
+    ASSERT_TRUE(StartPopupOpen());
+    EXPECT_EQ(CameraPosition().y, Marker(4).GetNode()->WorldPosition().y);
+    // One popup came: nothing else arrives, nothing was closed under the player.
+    h.Advance(1);
+    EXPECT_EQ(game::PopupControllerScript::Instance->SpawnPanelParent->ChildCount(), 1u);
+}

@@ -90,6 +90,9 @@ void Camera2DController::TapTest() {
 
 void Camera2DController::CameraMoveOnLevel(int32_t level, std::string cityname, engine::Node* levelpos) {
     if (!levelpos || !Cam) return;
+    // The glide under way ends without its popup; this request's glide takes over.
+    if (m_glide.IsActive()) m_glide.Kill();
+    AutoCameraMoveCheck = false;
     engine::Node& node = *Cam->GetNode();
     if ((node.WorldPosition() - levelpos->WorldPosition()).Length() <= GlideSkipDistance) {
         LevelManagerScript::GameStartPanelOpen(level, cityname);
@@ -98,7 +101,7 @@ void Camera2DController::CameraMoveOnLevel(int32_t level, std::string cityname, 
     AutoCameraMoveCheck = true;
     engine::Ref<Camera2DController> self(this);
     engine::Ref<engine::Node> target(levelpos);
-    GetEngine()
+    m_glide = GetEngine()
         .Tweens()
         .Move(node, levelpos->WorldPosition(), GlideTime)
         .SetEase(engine::Ease::InOutQuad)

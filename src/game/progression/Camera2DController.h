@@ -5,6 +5,7 @@
 #include "engine/core/Signal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 
 #include <cstdint>
 #include <string>
@@ -47,7 +48,9 @@ public:
     static constexpr float GlideTime = 1;
 
     // Glides to `levelpos` and then opens the start popup of `level`; at once when the
-    // camera is already there. Answers LevelManagerScript::CameraMoveOnLevelMap.
+    // camera is already there. A request during a glide replaces it (the play control
+    // pressed while the menu glides), so one popup opens, not one per request. Answers
+    // LevelManagerScript::CameraMoveOnLevelMap.
     void CameraMoveOnLevel(int32_t level, std::string cityname, engine::Node* levelpos);
     // `position` moved inside the bounds: the view (half-height the camera's size,
     // half-width that times its aspect) stays on the map; a map narrower or lower than
@@ -68,6 +71,7 @@ private:
     void TapTest();
 
     engine::Connection m_cameraMove;
+    engine::Tween m_glide;
 };
 
 } // namespace game
