@@ -251,3 +251,20 @@ TEST_F(WorldMap, PlayPressedDuringTheFirstGlideOpensOnePopup) {
     h.Advance(1);
     EXPECT_EQ(game::PopupControllerScript::Instance->SpawnPanelParent->ChildCount(), 1u);
 }
+
+TEST_F(WorldMap, ATouchHeldThroughTheGlideDoesNotPanAfterIt) {
+    StartMenuAt(2);
+    h.Advance(0.5);
+    ASSERT_TRUE(Camera()->AutoCameraMoveCheck);
+    auto& input = h.Engine().GetInput();
+    input.FeedDown({0, -200});
+    h.Step(1);
+    h.Advance(1); // the glide ends while the finger is down
+    ASSERT_FALSE(Camera()->AutoCameraMoveCheck);
+    const engine::Vec3 landed = CameraPosition();
+    input.FeedMove({0, 300});
+    h.Step(2);
+    EXPECT_EQ(CameraPosition().y, landed.y) << "the glide's end must not turn a stale touch into a jump";
+    input.FeedUp({0, 300});
+    h.Step(1);
+}
