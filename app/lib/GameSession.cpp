@@ -7,7 +7,9 @@
 #include "app/lib/TapReach.h"
 #include "game/persistence/BinaryData.h"
 #include "game/shell/analytics/CustomAnaltyics.h"
+#include "game/shell/notifications/LocalNotificationSystem.h"
 #include "services/analytics/AnalyticsService.h"
+#include "services/notifications/NotificationService.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
 
@@ -43,6 +45,12 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
         m_analytics = m_ownedAnalytics.get();
     }
     game::CustomAnaltyics::BindService(m_analytics);
+    m_notifications = m_options.notifications;
+    if (!m_notifications) {
+        m_ownedNotifications = std::make_unique<services::MemoryNotifications>();
+        m_notifications = m_ownedNotifications.get();
+    }
+    game::LocalNotificationSystem::BindService(m_notifications);
     // Content is read from the same assets folder as the art.
     if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
     game::Catalogue::SetAssetsDir(m_options.assetsDir);
@@ -55,6 +63,7 @@ GameSession::~GameSession() {
     game::BinaryData::BindClock(nullptr);
     game::BinaryData::BindLog(nullptr);
     game::CustomAnaltyics::BindService(nullptr);
+    game::LocalNotificationSystem::BindService(nullptr);
 }
 
 void GameSession::Step(int frames) {

@@ -12,6 +12,8 @@
 namespace services {
 class IAnalyticsService;
 class RecordingAnalytics;
+class INotificationService;
+class MemoryNotifications;
 } // namespace services
 
 namespace runway {
@@ -27,6 +29,8 @@ struct SessionOptions {
     engine::IReachability* reachability = nullptr;
     // Where the analytics events go; an in-memory recorder when null.
     services::IAnalyticsService* analytics = nullptr;
+    // The device's local notifications; an in-memory schedule when null.
+    services::INotificationService* notifications = nullptr;
     uint64_t seed = 1;
     // Where assets/ is; empty means "find it" (next to the executable, then the source tree).
     std::string assetsDir;
@@ -49,6 +53,9 @@ public:
     services::IAnalyticsService& Analytics() { return *m_analytics; }
     // The session's own recorder when none was given (tests read the events there).
     services::RecordingAnalytics* RecordedAnalytics() { return m_ownedAnalytics.get(); }
+    services::INotificationService& Notifications() { return *m_notifications; }
+    // The session's own schedule when none was given.
+    services::MemoryNotifications* MemoryNotifications() { return m_ownedNotifications.get(); }
     const SessionOptions& Options() const { return m_options; }
 
     // Fixed frame length for Step/Advance (simulated seconds).
@@ -77,6 +84,8 @@ private:
     engine::IPreferences* m_preferences = nullptr;
     std::unique_ptr<services::RecordingAnalytics> m_ownedAnalytics;
     services::IAnalyticsService* m_analytics = nullptr;
+    std::unique_ptr<services::MemoryNotifications> m_ownedNotifications;
+    services::INotificationService* m_notifications = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

@@ -8,12 +8,15 @@
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "platform/os/HostReachability.h"
+#include "platform/os/DesktopNotifier.h"
 #include "services/analytics/JsonLinesAnalytics.h"
+#include "services/notifications/FileNotifications.h"
 #include "platform/os/SystemBrowser.h"
 #include "platform/sdl2/SdlRunner.h"
 
@@ -61,7 +64,7 @@ int RunMain(int argc, char** argv) {
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
-        const auto dir = engine::DataDir::Resolve(options.dataDir);
+        const auto dir = platform::ResolveDataDir(options.dataDir);
         if (dir.path.empty()) {
             std::fprintf(stderr, "runway: %s; this run keeps nothing\n", dir.error.c_str());
             store = std::make_unique<engine::MemoryPreferences>();
@@ -103,6 +106,14 @@ int RunMain(int argc, char** argv) {
             dataDir / services::JsonLinesAnalytics::FileName,
             [&eventClock] { return eventClock->Now().ToIsoString(); });
         session.analytics = analytics.get();
+    }
+    // Reminders: the schedule kept in the data folder, shown on the desktop when due.
+    platform::DesktopNotifier desktop;
+    std::unique_ptr<services::FileNotifications> notifications;
+    if (!dataDir.empty()) {
+        notifications = std::make_unique<services::FileNotifications>(
+            dataDir / services::FileNotifications::FileName, simulated ? nullptr : &desktop);
+        session.notifications = notifications.get();
     }
 
     GameSession game(session);

@@ -51,8 +51,7 @@ struct ProgressionFixture : ::testing::Test {
     // Closes the level-start popup and lets its background fade out, so the map takes
     // touches again.
     void CloseStartPopup() {
-        ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/StartPopup/InnerPanel/CloseButton")) << h.lastError;
-        h.Advance(0.5);
+        ASSERT_TRUE(h.DismissLevelStart()) << h.lastError;
         ASSERT_FALSE(StartPopupOpen());
     }
 

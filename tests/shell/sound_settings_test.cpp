@@ -26,7 +26,7 @@ constexpr const char* Popup = "PopupCanvas/BgPanel/SettingPopup";
 const std::string Inner = std::string(Popup) + "/InnerPanel/";
 
 // The main menu opens the level-start popup after its first glide; closing it lets the
-// menu's own buttons take taps again.
+// menu's own buttons take taps again (Harness::DismissLevelStart for a bare session).
 void DismissLevelStart(runway::GameSession& s) {
     s.Advance(0.6);
     ASSERT_TRUE(s.Tap("PopupCanvas/BgPanel/StartPopup/InnerPanel/CloseButton"));
@@ -48,7 +48,7 @@ struct SoundAndSettings : ::testing::Test {
         ASSERT_TRUE(h.Load("MainMenu"));
         h.Advance(1.0);
         ASSERT_NE(SoundManagerScript::Instance, nullptr);
-        DismissLevelStart(h.session);
+        ASSERT_TRUE(h.DismissLevelStart()) << h.lastError;
     }
     void OpenSettings() {
         ASSERT_TRUE(h.Tap(SettingButton)) << h.lastError;

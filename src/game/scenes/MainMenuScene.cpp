@@ -10,6 +10,8 @@
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/shell/SettingPanelOpenScript.h"
+#include "game/shell/profile/ProfileBuilder.h"
+#include "game/shell/profile/ProfileScripts.h"
 #include "game/tutorials/MainMenuTutorialBuilder.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
@@ -61,6 +63,7 @@ struct TabSpec {
 };
 // The map sits in the middle and is selected at start.
 constexpr size_t MapTabIndex = 2;
+constexpr size_t ProfileTabIndex = 4;
 const std::array<TabSpec, 5> Tabs{{
     {"StoreTab", "Store", &art::TabStore},
     {"TasksTab", "Tasks", &art::TabTasks},
@@ -114,7 +117,6 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     // The world map (world sprites seen through the camera, drawn before the canvases),
     // its level progression, the play control and the level-list button.
     progression::BuildWorldMap(root, *canvas);
-    widgets::AddRect(*canvas, "Profile", ProfilePosition, ProfileSize);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
@@ -125,6 +127,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         ->AddComponent<SettingPanelOpenScript>();
     widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
     widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
@@ -136,6 +139,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         const float x = -FullScreen.x / 2 + TabWidth * (float(i) + 0.5f);
         MainMenuButtonScript* tab = BuildTab(bar, Tabs[i], x, i == MapTabIndex);
         if (i == MapTabIndex) mapTab = tab;
+        if (i == ProfileTabIndex)
+            profile->KeepListener(tab->MenuButton->AddListener([profile] { profile->PlayerDataObjectAppear(); }));
     }
 
     auto* controller = root.CreateChild("MainMenuController")->AddComponent<MainMenuControllerScript>();

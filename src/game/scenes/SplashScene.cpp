@@ -24,6 +24,7 @@ constexpr Vec2 TaglineSize{900, 60};
 void BuildSplashScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
     BuildShellServices(root, engine);
+    BuildLocalNotifications(root, engine);
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     widgets::AddImage(*canvas, "Background", art::SplashBackground, {0, 0}, FullScreen);
     widgets::AddImage(*canvas, "Logo", art::Logo, LogoPosition);
