@@ -1,16 +1,18 @@
 #include "app/lib/GameScriptCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "app/lib/NodeDump.h"
 #include "app/lib/ScenarioRunner.h"
+#include "game/ads/ADManager.h"
+#include "game/ads/ADManagerBuilder.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardControllerManager.h"
 #include "game/economy/ShowReward.h"
-
-#include <algorithm>
+#include "services/ads/LocalAdNetwork.h"
 
 namespace runway {
 
@@ -40,7 +42,8 @@ void Drag(GameSession& session, engine::Vec2 from, engine::Vec2 to, float second
 
 } // namespace
 
-void AddGameCommands(ScenarioRunner& runner, GameSession& session) {
+void AddGameCommands(ScenarioRunner& runner) {
+    GameSession& session = runner.Session();
     runner.AddCommand("drag", 5, [&session](const std::vector<std::string>& a) -> std::string {
         float v[5];
         for (int i = 0; i < 5; ++i)
@@ -58,6 +61,20 @@ void AddGameCommands(ScenarioRunner& runner, GameSession& session) {
         }
         if (!root) return "no node at '" + a[0] + "'";
         std::fputs(DumpNodeTree(session.Engine(), *root).c_str(), stdout);
+        return "";
+    });
+    runner.AddCommand("ads", 1, [&session](const std::vector<std::string>& a) -> std::string {
+        services::ads::LocalAdSettings& settings = game::AdRunSettings::Current().network;
+        services::ads::LocalAdSettings changed = settings;
+        if (std::string error = services::ads::ParseLocalAdSettings(a[0], changed); !error.empty()) return error;
+        game::ADManager* manager = game::ADManager::Instance;
+        if (manager && !changed.enabled) return "the ad manager is running already (fill=0 serves no ads)";
+        settings = changed;
+        if (!manager) {
+            session.AddAdManager();
+            return "";
+        }
+        if (auto* network = manager->GetComponent<services::ads::LocalAdNetwork>()) network->Configure(changed);
         return "";
     });
     runner.AddCommand("reward", 2, [](const std::vector<std::string>& a) -> std::string {

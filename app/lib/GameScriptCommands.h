@@ -2,7 +2,6 @@
 
 namespace runway {
 
-class GameSession;
 class ScenarioRunner;
 
 // Commands that drive the game itself, beside the runner's general ones:
@@ -16,6 +15,9 @@ class ScenarioRunner;
 //   dump [PATH]                prints the node tree under PATH (the scene's root without
 //                              one): each node's path, active flag, text and screen
 //                              rectangle, so a tester can find what to tap
-void AddGameCommands(ScenarioRunner& runner, GameSession& session);
+//   ads SETTINGS               the test ads as --ads takes them ("fill=0.3,load=2", "on",
+//                              "off"); starts the ad manager when there is none yet and ads
+//                              are on. "off" only before the ad manager runs.
+void AddGameCommands(ScenarioRunner& runner);
 
 } // namespace runway

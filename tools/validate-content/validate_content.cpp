@@ -3,6 +3,7 @@
 // one-line summary and exits 0. Exit 2 for a bad command line.
 //
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
+#include "game/ads/AdSettings.h"
 #include "game/progression/LevelContent.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
@@ -25,7 +26,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }
-    const game::LevelContentLoadResult levels = game::LevelContent::LoadFolder(assets + "/data/levels");
+    if (std::string fault = game::ReadAdSettings(std::string(assets) + "/data/ads.json").error; !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 1;
+    }
+    const game::LevelContentLoadResult levels = game::LevelContent::LoadFolder(std::string(assets) + "/data/levels");
     if (!levels.ok) {
         std::fprintf(stderr, "%s\n", levels.error.c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/progression/WorldMapBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
@@ -155,6 +156,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildPopupFrame(root);
     tutorials::BuildMainMenuTutorial(root);
     root.CreateChild("MainMenuLinks")->AddComponent<MainMenuLinks>();
+    // The banner comes once the main menu has started.
+    root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }
 
 } // namespace game::scenes
