@@ -75,6 +75,10 @@ void ScenarioRunner::AddCommand(const std::string& name, int arity, Command comm
     m_commands[name] = Entry{arity, std::move(command)};
 }
 
+void ScenarioRunner::AddCommandOptionalArgument(const std::string& name, Command command) {
+    m_commands[name] = Entry{1, std::move(command), true};
+}
+
 void ScenarioRunner::AddBuiltins() {
     GameSession& s = m_session;
     AddCommand("load", 1, [&s](const auto& a) -> std::string {
@@ -166,8 +170,12 @@ ScenarioRunner::Line ScenarioRunner::ReadLine(std::string line) const {
     const std::string name = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : line.substr(space);
     auto it = m_commands.find(name);
+    const bool leftOut = it != m_commands.end() && it->second.lastOptional &&
+                         rest.find_first_not_of(" \r") == std::string::npos;
     if (it == m_commands.end())
         read.error = "unknown command '" + name + "'";
+    else if (leftOut)
+        read.command = &it->second; // its optional last argument left out: no arguments
     else if (!SplitArgs(rest, it->second.arity, read.args))
         read.error = "'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)";
     else

@@ -2,6 +2,7 @@
 #include "game/ads/AdSettings.h"
 #include "game/content/ArtManifest.h"
 #include "game/content/ContentReader.h"
+#include "game/progression/LevelContent.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/shell/settings/LinkSettings.h"
 #include "game/wardrobe/CatalogueLoader.h"
@@ -9,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
+#include <utility>
 
 namespace runway::fuzz {
 
@@ -29,7 +32,13 @@ std::filesystem::path TempRoot() {
 }
 struct FileAssets {
     std::filesystem::path root = TempRoot() / ("runway-fuzz-" + std::to_string(getpid()));
-    FileAssets() { std::filesystem::create_directories(root / "data"); }
+    // The level folder is read as a whole: the shipped files, one replaced at a time.
+    std::filesystem::path levels = root / "data" / "levels";
+    FileAssets() {
+        std::filesystem::create_directories(root / "data");
+        std::filesystem::copy(std::filesystem::path(RUNWAY_SOURCE_ASSETS) / "data" / "levels", levels,
+                              std::filesystem::copy_options::recursive);
+    }
     ~FileAssets() {
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
@@ -54,6 +63,31 @@ std::string FileReaders(std::string_view text) {
     error.clear();
     if (!game::LinkSettings::Load(assets.root.string(), links, error) && !error.starts_with("links.json: "))
         return "links: a fault that does not name the file";
+
+    // The level file that takes the text is the one whose list it names first ("Levels").
+    static constexpr std::pair<const char*, const char*> LevelFiles[] = {
+        {"\"Levels\"", "levels.json"},
+        {"\"CityName\"", "cities.json"},
+        {"\"CharacterIcon\"", "characters.json"},
+        {"\"LevelBgIcon\"", "level_backgrounds.json"},
+        {"\"Markers\"", "world_map.json"}};
+    std::string file = "levels.json";
+    size_t first = std::string_view::npos;
+    for (const auto& [key, name] : LevelFiles)
+        if (const size_t at = text.find(key); at < first) {
+            first = at;
+            file = name;
+        }
+    const std::filesystem::path path = assets.levels / file;
+    std::string shipped;
+    {
+        std::ifstream in(path, std::ios::binary);
+        shipped.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    assets.Write("levels/" + file, text);
+    const game::LevelContentLoadResult levels = game::LevelContent::LoadFolder(assets.levels.string());
+    assets.Write("levels/" + file, shipped);
+    if (!levels.ok && levels.error.empty()) return "levels: a fault with no message";
     return "";
 }
 } // namespace

@@ -21,8 +21,8 @@ std::string SaveDecoders(Input data);
 // at the first newline.
 std::string DigitText(Input data);
 // Every content reader on one text: the parser, a catalogue container (clothing and
-// makeup), the rig's and the art's manifests, the notifications, the links and the
-// advertisement settings.
+// makeup), the rig's and the art's manifests, the notifications, the links, the
+// advertisement settings and one file of the level folder.
 std::string Content(Input data);
 // The scenario-script reader, on the game's real command table; nothing is run.
 std::string ScenarioScript(Input data);

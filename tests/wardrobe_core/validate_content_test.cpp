@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NotificationsNestedTooDeep",
                [](const AssetsCopy& a) { a.Write("data/notifications.json", std::string(100, '[')); },
                "notifications.json: nested deeper than 64 levels at line 1, column 65\n"},
+        Broken{"LevelScoreBeyondADouble",
+               [](const AssetsCopy& a) {
+                   a.Replace("data/levels/levels.json", "\"ScoreRequired\": ", "\"ScoreRequired\": 1e999");
+               },
+               "levels.json: not valid JSON (number overflow parsing '1e999"},
         Broken{"LinkThatIsNotAWebAddress",
                [](const AssetsCopy& a) { a.Replace("data/links.json", "https://", "file:///"); },
                "links.json: PrivacyPolicy: expected an http:// or https:// address"},

@@ -7,6 +7,7 @@
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
 #include "game/ads/AdSettings.h"
 #include "game/content/ArtManifest.h"
+#include "game/progression/LevelContent.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/shell/settings/LinkSettings.h"
 #include "game/wardrobe/Catalogue.h"
@@ -34,6 +35,14 @@ int Validate(const std::string& assets) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }
+    const game::LevelContentLoadResult levels = game::LevelContent::LoadFolder((data / "levels").string());
+    if (!levels.ok) {
+        std::fprintf(stderr, "%s\n", levels.error.c_str());
+        return 1;
+    }
+    pictures.push_back(levels.data.map.Sprite);
+    for (const auto* list : {&levels.data.characters.CharacterIcon, &levels.data.backgrounds.LevelBgIcon})
+        pictures.insert(pictures.end(), list->begin(), list->end());
     std::vector<game::Notification> notifications;
     game::LinkSettings links;
     std::string fault;
@@ -57,9 +66,9 @@ int Validate(const std::string& assets) {
         std::fprintf(stderr, "%s\n", fault.c_str());
     if (!artFaults.empty()) return 1;
     std::printf("content ok: %d modes, %d clothing categories with %d items, %d makeup categories with %d "
-                "items; %zu pictures rasterised\n",
+                "items, %zu levels on the map; %zu pictures rasterised\n",
                 summary.modes, summary.clothingCategories, summary.clothingItems, summary.makeupCategories,
-                summary.makeupItems, pictures.size());
+                summary.makeupItems, levels.data.levels.levelData.size(), named.size());
     return 0;
 }
 

@@ -6,8 +6,9 @@ namespace game::content {
 
 namespace {
 
-// Layout units: twice the 1920 of the reference layout is more than any sprite needs.
-constexpr double MaxSize = 4000;
+// Layout units. The world map is the largest sprite (2160 x 5800); no device draws a
+// texture side beyond 16384, so a larger size is a broken record, not new art.
+constexpr double MaxSize = 16384;
 
 ArtManifest Read(const ParseResult& parsed, const std::string& label) {
     ArtManifest result;
