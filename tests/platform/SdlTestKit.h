@@ -75,12 +75,12 @@ public:
     }
     // The pixel under a layout point.
     Rgb At(engine::Vec2 layout) const {
-        const engine::Vec2 p = drawer->CurrentLetterbox().LayoutToPixel(layout);
+        const engine::Vec2 p = drawer->CurrentMapping().LayoutToPixel(layout);
         return Pixel(int(std::floor(p.x)), int(std::floor(p.y)));
     }
     // Pixels of a layout rectangle that differ from `background` by more than `tolerance`.
     int InkIn(const engine::Rect& layout, Rgb background, int tolerance = 24) const {
-        const auto& box = drawer->CurrentLetterbox();
+        const auto& box = drawer->CurrentMapping();
         const engine::Vec2 tl = box.LayoutToPixel({layout.x, layout.yMax()});
         const engine::Vec2 br = box.LayoutToPixel({layout.xMax(), layout.y});
         int n = 0;

@@ -1,4 +1,4 @@
-// The draw-list executor on hand-made lists: letterbox and clear colour, vertex colours
+// The draw-list executor on hand-made lists: the clear colour edge to edge, vertex colours
 // with alpha, nested clips, sprites that are missing or broken, and text placement.
 #include "SdlTestKit.h"
 
@@ -34,19 +34,19 @@ const char* kRedSquareSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' 
 
 } // namespace
 
-TEST(DrawListRenderer, LetterboxBarsStayBlackAroundTheClearColour) {
-    Offscreen kit(300, 400); // wider than 9:16: bars left and right
+TEST(DrawListRenderer, TheClearColourCoversAWideOutputEdgeToEdge) {
+    Offscreen kit(300, 400); // wider than 9:16: layout space is wider, no bands
     DrawList list;
     list.clearColor = Color::Hex(0x336699);
-    // A quad larger than the whole layout must not spill into the bars.
-    list.commands.push_back(Quad({-2000, -100, 4000, 200}, Color::Hex(0xffffff)));
+    // Layout space is 1440 x 1920 here: a quad out to x = +-700 reaches the sides.
+    list.commands.push_back(Quad({-700, -100, 1400, 200}, Color::Hex(0xffffff)));
     kit.Draw(list);
-    // Layout width 1080 * (400 / 1920) = 225 pixels, so 37.5-pixel bars.
-    EXPECT_EQ(kit.Pixel(10, 10), (Rgb{0, 0, 0}));
-    EXPECT_EQ(kit.Pixel(290, 200), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.Pixel(0, 0), Rgb::Hex(0x336699));
+    EXPECT_EQ(kit.Pixel(299, 399), Rgb::Hex(0x336699));
     EXPECT_EQ(kit.Pixel(150, 10), Rgb::Hex(0x336699));
     EXPECT_EQ(kit.Pixel(150, 200), Rgb::Hex(0xffffff));
-    EXPECT_EQ(kit.Pixel(20, 200), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.Pixel(6, 200), Rgb::Hex(0xffffff));
+    EXPECT_EQ(kit.Pixel(2, 200), Rgb::Hex(0x336699)); // x = -700 lands 4.2 pixels in
 }
 
 TEST(DrawListRenderer, BlendsVertexAlphaOnceAcrossTheQuadsDiagonal) {

@@ -63,7 +63,7 @@ Vec2 WindowPoint(SdlRunner& runner, Vec2 layout) {
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(runner.Window(), &winW, &winH);
     SDL_GetRendererOutputSize(runner.Renderer(), &outW, &outH);
-    const Vec2 p = runner.CurrentLetterbox().LayoutToPixel(layout);
+    const Vec2 p = runner.CurrentMapping().LayoutToPixel(layout);
     return {p.x * float(winW) / float(outW), p.y * float(winH) / float(outH)};
 }
 
@@ -308,7 +308,7 @@ TEST(SdlRunner, ScreenshotRendersOffscreenAfterSimulatedTime) {
     EXPECT_EQ(shot->h, 480);
     // The red swatch at a quarter of the reference size.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    const Vec2 p = platform::ComputeLetterbox(270, 480).LayoutToPixel(g::RedSwatch);
+    const Vec2 p = platform::ComputeScreenMapping(270, 480).LayoutToPixel(g::RedSwatch);
     const Uint32 px = static_cast<Uint32*>(rgba->pixels)[int(p.y) * rgba->pitch / 4 + int(p.x)];
     EXPECT_EQ(px & 0xFFFFFF, 0xFF0000u);
     SDL_FreeSurface(rgba);
