@@ -82,7 +82,7 @@ private:
         color.a *= state.alpha;
         if (color.a <= 0 || NodeOutsideClip(state)) return;
         Vec2 known{0, 0};
-        const bool needsSize = image.preserveAspect || image.type == ImageType::Sliced;
+        const bool needsSize = image.preserveAspect || image.envelopeAspect || image.type == ImageType::Sliced;
         if (needsSize && !image.sprite.empty() && (image.spriteSize.x <= 0 || image.spriteSize.y <= 0) &&
             m_spriteSize)
             known = m_spriteSize(image.sprite);
@@ -106,8 +106,10 @@ private:
         const Vec2 natural = image.spriteSize.x > 0 && image.spriteSize.y > 0 ? image.spriteSize : known;
         if (image.type == ImageType::Sliced && natural.x > 0 && natural.y > 0)
             cmd.pixelSize = natural;
-        else
-            cmd.pixelSize = {rect.w * sx, rect.h * sy};
+        else {
+            const Vec2 shown = image.ShownSpriteSize(rect, known);
+            cmd.pixelSize = {shown.x * sx, shown.y * sy};
+        }
         cmd.source = Source(node);
         m_out.commands.push_back(std::move(cmd));
     }

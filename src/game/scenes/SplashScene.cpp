@@ -9,7 +9,6 @@ namespace game::scenes {
 
 namespace {
 using engine::Vec2;
-constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
 // The logo in the burst of light; the bar and its texts on the white wave at the bottom.
 constexpr Vec2 LogoPosition{0, 300};
 constexpr Vec2 LoadingLabelPosition{0, -700};
@@ -23,7 +22,7 @@ constexpr Vec2 TaglineSize{900, 60};
 void BuildSplashScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     engine::Node& root = scene.Root();
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
-    widgets::AddImage(*canvas, "Background", art::SplashBackground, {0, 0}, FullScreen);
+    widgets::AddBackground(*canvas, "Background", art::SplashBackground);
     widgets::AddImage(*canvas, "Logo", art::Logo, LogoPosition);
 
     widgets::LabelStyle loading;
