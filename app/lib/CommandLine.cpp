@@ -1,5 +1,6 @@
 #include "app/lib/CommandLine.h"
 
+#include "engine/core/Engine.h"
 #include "platform/sdl2/AssetPaths.h"
 
 #include <CLI/CLI.hpp>
@@ -32,11 +33,32 @@ std::string ParseWindow(const std::string& text, int& w, int& h) {
     }
 }
 
+// "TOP,BOTTOM" in layout units, each from 0 to MaxSafeInset; the reason otherwise.
+constexpr float MaxSafeInset = 480;
+std::string ParseSafeArea(const std::string& text, float& top, float& bottom) {
+    const std::string usage = "--safe-area wants TOP,BOTTOM in layout units, such as 90,60";
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return usage;
+    try {
+        size_t a = 0, b = 0;
+        const float t = std::stof(text.substr(0, comma), &a);
+        const float u = std::stof(text.substr(comma + 1), &b);
+        if (a != comma || b != text.size() - comma - 1) return usage;
+        if (!(t >= 0 && t <= MaxSafeInset && u >= 0 && u <= MaxSafeInset))
+            return "--safe-area insets must be from 0 to 480 layout units";
+        top = t;
+        bottom = u;
+        return "";
+    } catch (const std::exception&) {
+        return usage;
+    }
+}
+
 } // namespace
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out) {
     CLI::App app{"Runway Duel: a dress-up competition game", "runway"};
-    std::string window;
+    std::string window, safeArea;
     uint64_t seed = 0;
     int mode = 0;
     app.add_option("--data-dir", out.dataDir, "Keep the save in DIR (default: the user's data folder)")
@@ -58,6 +80,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_flag("--verbose", out.verbose, "Keep the debug log on");
     auto* modeOption = app.add_option("--mode", mode, "Mode N")->check(CLI::NonNegativeNumber);
     app.add_flag("--software", out.software, "Use the software renderer");
+    app.add_option("--safe-area", safeArea,
+                   "TOP,BOTTOM layout units kept clear for a notch and a gesture bar (default 0,0)");
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);
@@ -79,6 +103,12 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
             return outcome;
         }
     }
+    if (!safeArea.empty()) {
+        if (std::string why = ParseSafeArea(safeArea, out.safeTop, out.safeBottom); !why.empty()) {
+            outcome = {false, 2, why + "\nRun with --help for more information.\n"};
+            return outcome;
+        }
+    }
     if (seedOption->count() > 0) out.seed = seed;
     if (modeOption->count() > 0) out.mode = mode;
     return outcome;
@@ -95,6 +125,14 @@ std::string ResolveAssetsDir(const RunOptions& options, std::string* error) {
         *error = "no assets folder (with art/ or sounds/) found; looked in:" + list + "\nUse --assets DIR.";
     }
     return dir;
+}
+
+void ApplyScreenOptions(const RunOptions& options, engine::Engine& engine) {
+    engine::ScreenMetrics screen;
+    screen.pixels = {float(options.windowWidth), float(options.windowHeight)};
+    screen.safeTop = options.safeTop;
+    screen.safeBottom = options.safeBottom;
+    engine.SetScreen(screen);
 }
 
 platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::string& assetsDir) {

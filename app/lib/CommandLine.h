@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace runway {
 
 // The command line of `runway`. Later tools, tests and reviews rely on these names.
@@ -22,6 +26,9 @@ struct RunOptions {
     bool verbose = false;                      // --verbose: keep the debug log on; platform details
     std::optional<int> mode;                   // --mode N
     bool software = false;                     // --software: the software renderer even with a GPU
+    // --safe-area TOP,BOTTOM: layout units at the screen's top and bottom that a notch or a
+    // gesture bar covers; the top- and bottom-pinned interface keeps clear of them.
+    float safeTop = 0, safeBottom = 0;
 };
 
 struct ParseOutcome {
@@ -34,12 +41,16 @@ struct ParseOutcome {
 
 // Fills `out` from argv. Besides CLI11's own checks: --at needs --screenshot; --screenshot
 // and --quit-after cannot go with --headless, nor with each other; --window is WxH with
-// both from 64 to 8192.
+// both from 64 to 8192; --safe-area is two numbers from 0 to 480 joined by a comma.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out);
 
 // The assets folder for these options: --assets, else next to the executable, else the
 // source tree's. "" when there is none, with `error` naming every folder tried.
 std::string ResolveAssetsDir(const RunOptions& options, std::string* error = nullptr);
+
+// Hands the engine the screen these options describe: the window's pixel size (a window
+// or a screenshot replaces it with its output's) and the safe area.
+void ApplyScreenOptions(const RunOptions& options, engine::Engine& engine);
 
 // The SDL runner's settings for a windowed or screenshot run of these options.
 platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::string& assetsDir);

@@ -81,6 +81,7 @@ int RunMain(int argc, char** argv) {
     if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
 
     GameSession game(session);
+    ApplyScreenOptions(options, game.Engine());
     if (game.ManualClock()) game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
 
     if (options.headless) return RunScript(game, options);
