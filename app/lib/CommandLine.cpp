@@ -36,25 +36,32 @@ std::string ParseWindow(const std::string& text, int& w, int& h) {
 // "TOP,BOTTOM" in layout units, each from 0 to MaxSafeInset; the reason otherwise.
 constexpr float MaxSafeInset = 480;
 std::string ParseSafeArea(const std::string& text, float& top, float& bottom) {
-    const std::string usage = "--safe-area wants TOP,BOTTOM in layout units, such as 90,60";
-    const size_t comma = text.find(',');
-    if (comma == std::string::npos) return usage;
-    try {
-        size_t a = 0, b = 0;
-        const float t = std::stof(text.substr(0, comma), &a);
-        const float u = std::stof(text.substr(comma + 1), &b);
-        if (a != comma || b != text.size() - comma - 1) return usage;
-        if (!(t >= 0 && t <= MaxSafeInset && u >= 0 && u <= MaxSafeInset))
-            return "--safe-area insets must be from 0 to 480 layout units";
-        top = t;
-        bottom = u;
-        return "";
-    } catch (const std::exception&) {
-        return usage;
-    }
+    float t = 0, u = 0;
+    if (!ParseNumberPair(text, ',', t, u)) return "--safe-area wants TOP,BOTTOM in layout units, such as 90,60";
+    if (!(t >= 0 && t <= MaxSafeInset && u >= 0 && u <= MaxSafeInset))
+        return "--safe-area insets must be from 0 to 480 layout units";
+    top = t;
+    bottom = u;
+    return "";
 }
 
 } // namespace
+
+bool ParseNumberPair(const std::string& text, char separator, float& first, float& second) {
+    const size_t at = text.find(separator);
+    if (at == std::string::npos) return false;
+    try {
+        size_t a = 0, b = 0;
+        const float x = std::stof(text.substr(0, at), &a);
+        const float y = std::stof(text.substr(at + 1), &b);
+        if (a != at || b != text.size() - at - 1) return false;
+        first = x;
+        second = y;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out) {
     CLI::App app{"Runway Duel: a dress-up competition game", "runway"};

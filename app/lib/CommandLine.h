@@ -48,6 +48,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
 // source tree's. "" when there is none, with `error` naming every folder tried.
 std::string ResolveAssetsDir(const RunOptions& options, std::string* error = nullptr);
 
+// Two numbers joined by `separator` and nothing else ("90,60", "9:19.5"); false otherwise.
+bool ParseNumberPair(const std::string& text, char separator, float& first, float& second);
+
 // Hands the engine the screen these options describe: the window's pixel size (a window
 // or a screenshot replaces it with its output's) and the safe area.
 void ApplyScreenOptions(const RunOptions& options, engine::Engine& engine);
