@@ -19,6 +19,7 @@
 using engine::Vec2;
 using platform::SdlRunner;
 namespace g = runway::gallery;
+using platform::testing::PushMouse;
 
 namespace {
 
@@ -65,24 +66,6 @@ Vec2 WindowPoint(SdlRunner& runner, Vec2 layout) {
     SDL_GetRendererOutputSize(runner.Renderer(), &outW, &outH);
     const Vec2 p = runner.CurrentMapping().LayoutToPixel(layout);
     return {p.x * float(winW) / float(outW), p.y * float(winH) / float(outH)};
-}
-
-void PushMouse(Uint32 type, Vec2 at, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.which = which;
-        e.motion.x = int(at.x);
-        e.motion.y = int(at.y);
-    } else {
-        e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(at.x);
-        e.button.y = int(at.y);
-    }
-    SDL_PushEvent(&e);
 }
 
 void PushFinger(Uint32 type, Vec2 at, int winW, int winH, SDL_FingerID finger = 1) {
