@@ -108,6 +108,32 @@ TEST(DrawListRenderer, TexturedSpriteIsTintedByVertexColour) {
     EXPECT_TRUE(kit.captured.errors.empty());
 }
 
+// A full-screen background covering a 3:4 screen shows the middle of its sprite: texture
+// coordinates between texels. The picture must come out whole, its halves meeting where
+// the sprite's middle lands, with no tear across the screen.
+TEST(DrawListRenderer, ACroppedFullScreenSpriteDrawsWhole) {
+    TempAssets assets;
+    assets.Write("art/test/halves.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='160'><rect width='45' height='160' "
+                 "fill='#ff0000'/><rect x='45' width='45' height='160' fill='#0000ff'/></svg>");
+    Offscreen kit(768, 1024, assets.dir.string()); // layout space 1440 x 1920
+    DrawList list;
+    list.clearColor = Color::Black();
+    engine::DrawCommand cmd = Quad({-720, -960, 1440, 1920}, Color::White(), "test/halves");
+    // The covering size is 1440 x 2560: an eighth cut off at the top and at the bottom.
+    for (auto& v : cmd.vertices) v.uv.y = 0.125f + v.uv.y * 0.75f;
+    cmd.pixelSize = {1440, 2560};
+    list.commands.push_back(cmd);
+    kit.Draw(list);
+    int wrong = 0;
+    for (int y = 0; y < 1024; y += 7)
+        for (int x = 0; x < 768; x += 3) {
+            if (x > 380 && x < 388) continue; // the seam's own pixels blend
+            wrong += !(kit.Pixel(x, y) == (x < 384 ? Rgb::Hex(0xff0000) : Rgb::Hex(0x0000ff)));
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(DrawListRenderer, MissingAndBrokenArtDrawNothingAndAreReportedOnce) {
     TempAssets assets;
     assets.Write("art/test/broken.svg", "this is not an SVG document");

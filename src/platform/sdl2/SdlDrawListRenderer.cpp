@@ -245,8 +245,9 @@ bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color 
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float u0 = uv[o].x * float(tw), v0 = uv[o].y * float(th);
     const float u1 = uv[ui].x * float(tw), v1 = uv[vi].y * float(th);
-    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.02f; };
-    if (!whole(u0) || !whole(v0) || !whole(u1) || !whole(v1)) return false;
+    // The source rectangle is rounded to whole texels (at most half a texel off, as the
+    // destination is to whole pixels): SDL's software triangles tear large textured quads
+    // whose texture coordinates fall between texels (a cropped full-screen background).
     const SDL_Rect src{int(std::round(u0)), int(std::round(v0)), int(std::round(u1 - u0)),
                        int(std::round(v1 - v0))};
     if (src.w <= 0 || src.h <= 0) return false;
