@@ -1,5 +1,5 @@
 // The SDL run loop on SDL's dummy video driver: real SDL events (SDL_PushEvent) reaching
-// the gallery's buttons through the letterbox, one tap per touch, typed text, pause and
+// the gallery's buttons through the screen mapping, one tap per touch, typed text, pause and
 // resume, and the offscreen screenshot mode.
 #include "SdlTestKit.h"
 #include "app/lib/gallery/GalleryScene.h"
@@ -87,8 +87,8 @@ void PushWindowEvent(Uint8 event) {
 
 } // namespace
 
-TEST(SdlRunner, AClickThroughTheLetterboxReachesTheButtonUnderIt) {
-    WindowRun run(800, 900); // wider than 9:16: bars left and right
+TEST(SdlRunner, AClickInAWideWindowReachesTheButtonUnderIt) {
+    WindowRun run(800, 900); // wider than 9:16: layout space is wider than the reference
     std::vector<std::string> seen;
     const int code = run.Run([&](SdlRunner& r, long frame) {
         const Vec2 button = WindowPoint(r, g::TapButton);
@@ -102,7 +102,8 @@ TEST(SdlRunner, AClickThroughTheLetterboxReachesTheButtonUnderIt) {
             break;
         case 6:
             seen.push_back(run.Label(g::ClickLabelPath));
-            // The disabled button and the bar beside the layout take clicks and do nothing.
+            // The disabled button and the empty side beyond the reference width take clicks
+            // and do nothing.
             PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint(r, g::DisabledButton));
             PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(r, g::DisabledButton));
             PushMouse(SDL_MOUSEBUTTONDOWN, {5, button.y});
