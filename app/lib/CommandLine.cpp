@@ -89,6 +89,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_flag("--software", out.software, "Use the software renderer");
     app.add_option("--safe-area", safeArea,
                    "TOP,BOTTOM layout units kept clear for a notch and a gesture bar (default 0,0)");
+    app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);

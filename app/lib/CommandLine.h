@@ -29,6 +29,7 @@ struct RunOptions {
     // --safe-area TOP,BOTTOM: layout units at the screen's top and bottom that a notch or a
     // gesture bar covers; the top- and bottom-pinned interface keeps clear of them.
     float safeTop = 0, safeBottom = 0;
+    bool offline = false;                      // --offline: the device reports no network
 };
 
 struct ParseOutcome {
