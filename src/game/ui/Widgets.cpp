@@ -10,6 +10,12 @@ namespace {
 constexpr float ShadowDrop = 5;
 // Button labels sit a little above centre: the art's lower lip is its 3D edge.
 constexpr float ButtonLabelLift = 6;
+
+// A bar's backing art spans the bar.
+void StretchBacking(engine::Node& bar) {
+    for (const char* name : {"Bar", "Backing"})
+        if (engine::Node* backing = bar.Find(name)) StretchAcross(*backing);
+}
 } // namespace
 
 void AnchorTop(engine::Node& node) { node.anchorMin.y = node.anchorMax.y = 1; }
@@ -32,13 +38,6 @@ void StretchFull(engine::Node& node) {
     node.anchorMin = {0, 0};
     node.anchorMax = {1, 1};
 }
-
-namespace {
-void StretchBacking(engine::Node& bar) {
-    for (const char* name : {"Bar", "Backing"})
-        if (engine::Node* backing = bar.Find(name)) StretchAcross(*backing);
-}
-} // namespace
 
 void AnchorTopBar(engine::Node& node) {
     AnchorTop(node);
