@@ -89,6 +89,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_flag("--software", out.software, "Use the software renderer");
     app.add_option("--safe-area", safeArea,
                    "TOP,BOTTOM layout units kept clear for a notch and a gesture bar (default 0,0)");
+    std::string ads;
+    app.add_option("--ads", ads,
+                   "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
     app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
     headless->excludes(shot);
     headless->excludes(quit);
@@ -116,6 +119,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
             outcome = {false, 2, why + "\nRun with --help for more information.\n"};
             return outcome;
         }
+    }
+    if (std::string why = services::ads::ParseLocalAdSettings(ads, out.ads); !why.empty()) {
+        outcome = {false, 2, why + "\nRun with --help for more information.\n"};
+        return outcome;
     }
     if (seedOption->count() > 0) out.seed = seed;
     if (modeOption->count() > 0) out.mode = mode;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/sdl2/SdlRunner.h"
+#include "services/ads/LocalAdSettings.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,7 @@ struct RunOptions {
     // --safe-area TOP,BOTTOM: layout units at the screen's top and bottom that a notch or a
     // gesture bar covers; the top- and bottom-pinned interface keeps clear of them.
     float safeTop = 0, safeBottom = 0;
+    services::ads::LocalAdSettings ads;        // --ads SETTINGS: the local ad network ("off", "fill=0.7,load=1.5")
     bool offline = false;                      // --offline: the device reports no network
 };
 
