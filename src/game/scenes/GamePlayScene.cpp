@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/match/MatchAreaBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/tutorials/TutorialPanelsBuilder.h"
 #include "game/ui/BackButtonScript.h"
@@ -35,6 +36,8 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     player.scale = stage::CharacterScale;
     engine::Node* character = BuildCharacter(&root, player);
     AddCharacterMover(&root, character);
+    // The rival, the tally and the judging flow.
+    BuildMatchArea(root);
 
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     engine::Node* back =
