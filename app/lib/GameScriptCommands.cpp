@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/lib/MatchScriptCommands.h"
 #include "app/lib/ScenarioRunner.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardControllerManager.h"
@@ -9,7 +10,8 @@
 
 namespace runway {
 
-void AddGameCommands(ScenarioRunner& runner) {
+void AddGameCommands(ScenarioRunner& runner, GameSession& session) {
+    AddMatchCommands(runner, session);
     runner.AddCommand("reward", 2, [](const std::vector<std::string>& a) -> std::string {
         const bool coins = a[0] == "coins", gems = a[0] == "gems";
         if (!coins && !gems) return "expected 'coins' or 'gems', got '" + a[0] + "'";

@@ -2,12 +2,14 @@
 
 namespace runway {
 
+class GameSession;
 class ScenarioRunner;
 
 // Commands that drive the game itself, beside the runner's general ones:
 //
 //   reward coins|gems AMOUNT   grants a reward through the reward presentation (its popup,
 //                              then the fly-in into the currency header)
-void AddGameCommands(ScenarioRunner& runner);
+//   and the match's commands (MatchScriptCommands.h)
+void AddGameCommands(ScenarioRunner& runner, GameSession& session);
 
 } // namespace runway

@@ -48,7 +48,7 @@ static bool SplitArgs(const std::string& rest, int arity, std::vector<std::strin
 
 ScenarioRunner::ScenarioRunner(GameSession& session) : m_session(session), m_log(session.Engine().GetLog()) {
     AddBuiltins();
-    AddGameCommands(*this);
+    AddGameCommands(*this, m_session);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

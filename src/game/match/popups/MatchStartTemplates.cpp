@@ -105,6 +105,8 @@ RandomModeSelectScript* AddRoulette(engine::Node& parent, Vec2 position) {
     }
     engine::Button* start =
         widgets::AddTextButton(*node, "StartButton", art::ButtonTeal, StartButtonOffset, StartButtonSize, "Start", 60);
+    // Hidden from the start: it must not be tappable in the frame the popup arrives.
+    start->GetNode()->SetActive(false);
     roulette->StartButton = start->GetNode();
     engine::Image* hand = widgets::AddImage(*node, "TutorialHand", art::Sparkle, HandOffset, HandSize);
     hand->raycastTarget = false;
