@@ -15,14 +15,14 @@ constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHei
 constexpr float CloseSide = 144; // the smallest comfortable tap target
 
 // --- the confirm sheet ---
-constexpr Vec2 SheetSize{1000, 400};
-constexpr Vec2 QuestionPosition{0, 90};
+constexpr Vec2 SheetSize{1000, 420};
+constexpr Vec2 QuestionPosition{0, 115};
 constexpr Vec2 QuestionSize{760, 90};
-constexpr Vec2 HintPosition{0, 15};
-constexpr Vec2 HintSize{760, 60};
-constexpr Vec2 ConfirmButtonPosition{0, -100};
+constexpr Vec2 HintPosition{0, 30};
+constexpr Vec2 HintSize{800, 100};
+constexpr Vec2 ConfirmButtonPosition{0, -110};
 constexpr Vec2 ConfirmButtonSize{420, 150};
-constexpr Vec2 SheetClosePosition{405, 105};
+constexpr Vec2 SheetClosePosition{405, 115};
 
 // --- the notice ---
 constexpr widgets::PopupPanelLayout NoticePanel{.position = {0, 40},

@@ -32,15 +32,15 @@ constexpr Vec2 CrownOffset{0, 150};
 constexpr Vec2 NameOffset{0, -150};
 constexpr Vec2 NameSize{380, 70};
 constexpr Vec2 ScoreOffset{0, -240};
-constexpr Vec2 ScoreSize{260, 100};
+constexpr Vec2 ScoreSize{320, 110};
 constexpr float ScoreGlowSide = 260;
 constexpr float SideY = 330;
 constexpr float VersusSideX = 215;
 constexpr Vec2 RequiredPosition{0, -10};
 constexpr Vec2 RequiredSize{760, 110};
-constexpr Vec2 RewardIconPosition{-90, -110};
-constexpr Vec2 RewardPosition{50, -110};
-constexpr Vec2 RewardSize{260, 110};
+constexpr Vec2 RewardIconPosition{-150, -110};
+constexpr Vec2 RewardPosition{90, -110};
+constexpr Vec2 RewardSize{380, 120};
 constexpr Vec2 BarPosition{0, -260};
 constexpr Vec2 CellSize{150, 110};
 constexpr float CellGap = 158;
@@ -48,7 +48,7 @@ constexpr Vec2 MultiplierTextPosition{0, -370};
 constexpr Vec2 MultiplierTextSize{300, 90};
 constexpr Vec2 AdButtonPosition{0, -500};
 constexpr Vec2 AdButtonSize{520, 160};
-constexpr Vec2 SkipButtonPosition{0, -650};
+constexpr Vec2 SkipButtonPosition{0, -670};
 constexpr Vec2 SkipButtonSize{360, 144};
 constexpr engine::Color VictoryColor = engine::Color::Hex(0xFFE27A);
 
@@ -76,7 +76,7 @@ Side AddSide(engine::Node& parent, const std::string& prefix, const art::Sprite&
     nameStyle.fontSize = 40;
     side.name = widgets::AddLabel(*node, "Name", "", NameOffset, NameSize, nameStyle);
     widgets::LabelStyle scoreStyle;
-    scoreStyle.fontSize = 80;
+    scoreStyle.fontSize = 72;
     side.score = widgets::AddLabel(*node, "Score", "0", ScoreOffset, ScoreSize, scoreStyle);
     return side;
 }
