@@ -2,14 +2,15 @@
 // the headless measurer and with the fonts the window draws with.
 #include "MatchFixture.h"
 #include "engine/diagnostics/LayoutCheck.h"
-#include "platform/sdl2/SdlFonts.h"
-#include "platform/sdl2/SdlTextMeasurer.h"
+#include "support/GameFonts.h"
 
 #include <functional>
 
 using namespace matchtest;
 using game::PopupControllerScript;
 using game::StaticVariableScript;
+
+using runway::testing::GameFonts;
 
 namespace {
 
@@ -41,12 +42,6 @@ const PopupCase kPopups[] = {
 
 class MatchLayout : public MatchFixture, public ::testing::WithParamInterface<PopupCase> {};
 
-platform::SdlFonts* GameFonts() {
-    static platform::SdlFonts fonts;
-    static platform::PlatformLog log;
-    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
-    return open ? &fonts : nullptr;
-}
 
 } // namespace
 

@@ -9,7 +9,7 @@
 #include "game/wardrobe/makeup/MakeupAreaBuilder.h"
 #include "game/wardrobe/rig/CharacterBuilder.h"
 #include "game/wardrobe/rig/StageBuilder.h"
-#include "platform/sdl2/SdlFonts.h"
+#include "support/GameFonts.h"
 #include "platform/sdl2/SdlRunner.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
 
@@ -17,6 +17,8 @@
 #include <functional>
 
 using namespace wardrobetest;
+
+using runway::testing::GameFonts;
 
 namespace {
 
@@ -109,12 +111,6 @@ protected:
     game::WardrobeAreaParts parts;
 };
 
-platform::SdlFonts* GameFonts() {
-    static platform::SdlFonts fonts;
-    static platform::PlatformLog log;
-    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
-    return open ? &fonts : nullptr;
-}
 
 } // namespace
 
