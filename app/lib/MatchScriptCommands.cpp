@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/match/popups/ResultPopup.h"
+#include "game/persistence/StaticVariableScript.h"
+#include "game/ui/PopupControllerScript.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/makeup/MakeupManagerScript.h"
 
@@ -29,6 +31,7 @@ constexpr double StripRefillTime = 0.8;
 constexpr double AreaSwitchTime = 1.1;
 constexpr double PopupArriveTime = 0.5;
 constexpr double ResultTimeout = 60;
+constexpr int MatchPopupLayer = 4;
 
 bool ParseIndex(const std::string& text, int* out) {
     const char* end = text.data() + text.size();
@@ -124,6 +127,22 @@ bool MakeupShown(GameSession& s) {
 
 void AddMatchCommands(ScenarioRunner& runner, GameSession& session) {
     GameSession& s = session;
+    runner.AddCommand("start-match", 5, [](const std::vector<std::string>& a) -> std::string {
+        const bool single = a[0] == "single";
+        if (!single && a[0] != "versus") return "expected 'single' or 'versus', got '" + a[0] + "'";
+        int values[4] = {};
+        for (int i = 0; i < 4; ++i)
+            if (!ParseIndex(a[size_t(i + 1)], &values[i])) return "expected a whole number, got '" + a[size_t(i + 1)] + "'";
+        if (!game::PopupControllerScript::Instance) return "no popup controller in this scene";
+        game::StaticVariableScript::CurrentLevel = values[0];
+        game::StaticVariableScript::SinglePlayerCheck = single;
+        game::StaticVariableScript::PlayDataSet(values[1], values[2], values[3]);
+        if (single)
+            game::PopupControllerScript::SingleMatchPanelOpen(values[0], MatchPopupLayer);
+        else
+            game::PopupControllerScript::MatchMakingPanelOpen(values[0], MatchPopupLayer);
+        return "";
+    });
     runner.AddCommand("wear", 2, [&s](const std::vector<std::string>& a) -> std::string {
         int category = 0;
         const auto* container = game::CategoryManagerScript::GetCategoryDataContainerScriptable();

@@ -16,13 +16,13 @@ constexpr float CloseSide = 144; // the smallest comfortable tap target
 
 // --- the confirm sheet ---
 constexpr Vec2 SheetSize{1000, 420};
-constexpr Vec2 QuestionPosition{0, 115};
-constexpr Vec2 QuestionSize{760, 90};
+constexpr Vec2 QuestionPosition{-30, 115};
+constexpr Vec2 QuestionSize{700, 90};
 constexpr Vec2 HintPosition{0, 30};
 constexpr Vec2 HintSize{800, 100};
 constexpr Vec2 ConfirmButtonPosition{0, -110};
 constexpr Vec2 ConfirmButtonSize{420, 150};
-constexpr Vec2 SheetClosePosition{405, 115};
+constexpr Vec2 SheetClosePosition{425, 145};
 
 // --- the notice ---
 constexpr widgets::PopupPanelLayout NoticePanel{.position = {0, 40},

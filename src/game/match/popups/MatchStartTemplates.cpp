@@ -51,7 +51,7 @@ constexpr Vec2 VsPosition{0, 400};
 constexpr Vec2 VsSize{200, 140};
 constexpr Vec2 PlateOffset{0, -195};
 constexpr Vec2 PlateSize{420, 110};
-constexpr Vec2 VersusRouletteAt{0, -230};
+constexpr Vec2 VersusRouletteAt{0, -270};
 // The reveal: the plates pop in, then the roulette starts.
 constexpr float PlatePeakTime = 0.25f, PlateEndTime = 0.4f, RouletteEventTime = 0.5f;
 constexpr float PlatePeakScale = 1.12f;
@@ -61,7 +61,6 @@ constexpr const char* RouletteEvent = "RandomModeSelect";
 constexpr int AvatarCount = 6;
 constexpr art::Sprite PlayerAvatar{"ui/avatar_0", {200, 200}};
 constexpr art::Sprite RivalAvatar{"ui/avatar_1", {200, 200}};
-constexpr Vec2 SearchingCaptionAt{0, 150};
 
 std::string AvatarSprite(int i) {
     return "ui/avatar_" + std::to_string(i);
@@ -180,10 +179,6 @@ std::unique_ptr<engine::Node> BuildMatchPopup(engine::Engine& /*engine*/) {
     vsStyle.color = engine::Color::Hex(0xFFE27A);
     vsStyle.shadow = true;
     widgets::AddLabel(*content, "Vs", "VS", VsPosition, VsSize, vsStyle);
-    widgets::LabelStyle searching;
-    searching.fontSize = 40;
-    searching.color = colors::White;
-    widgets::AddLabel(*content, "Searching", "Finding a rival...", SearchingCaptionAt, CaptionSize, searching);
 
     engine::Node* playerPlate = nullptr;
     engine::Node* rivalPlate = nullptr;
@@ -193,7 +188,7 @@ std::unique_ptr<engine::Node> BuildMatchPopup(engine::Engine& /*engine*/) {
 
     // The roulette sits on a light card so its caption reads over the dimmed menu.
     engine::Image* card = widgets::AddSliced(*content, "RouletteCard", art::Panel, VersusRouletteAt + Vec2{0, -40},
-                                             {860, 900}, 0.8f);
+                                             {860, 860}, 0.8f);
     card->raycastTarget = false;
     RandomModeSelectScript* roulette = AddRoulette(*content, VersusRouletteAt);
     auto* start = roulette->StartButton->GetComponent<engine::Button>();
