@@ -16,8 +16,8 @@ constexpr float CloseSide = 144; // the smallest comfortable tap target
 
 // --- the confirm sheet ---
 constexpr Vec2 SheetSize{1000, 420};
-constexpr Vec2 QuestionPosition{-30, 115};
-constexpr Vec2 QuestionSize{700, 90};
+constexpr Vec2 QuestionPosition{-22, 115};
+constexpr Vec2 QuestionSize{740, 90};
 constexpr Vec2 HintPosition{0, 30};
 constexpr Vec2 HintSize{800, 100};
 constexpr Vec2 ConfirmButtonPosition{0, -110};
@@ -51,7 +51,7 @@ std::unique_ptr<engine::Node> BuildConfirmPopup(engine::Engine& /*engine*/) {
     engine::Node* sheet = widgets::AddRect(*root, "InnerPanel", {0, match_layout::ConfirmHiddenY}, SheetSize);
     widgets::AddSliced(*sheet, "Panel", art::Panel, {0, 0}, SheetSize, 0.6f);
     widgets::LabelStyle question;
-    question.fontSize = 58;
+    question.fontSize = 56;
     widgets::AddLabel(*sheet, "Question", "Ready for the runway?", QuestionPosition, QuestionSize, question);
     widgets::LabelStyle hint;
     hint.fontSize = 38;
