@@ -2,6 +2,7 @@
 // and each way on from them.
 #include "MatchFixture.h"
 #include "game/match/CharacterMoveController.h"
+#include "game/match/PreviewManagerScript.h"
 #include "game/wardrobe/rig/StageBuilder.h"
 
 using namespace matchtest;
@@ -122,4 +123,23 @@ TEST_F(JudgingFlow, TooLittleMakeupCanBeSubmittedAsItIs) {
     EXPECT_EQ(CharacterAt(), game::stage::SingleResultShowPosition);
     ASSERT_TRUE(AdvanceUntil([&] { return ResultsOpen(); }, 15));
     EXPECT_EQ(StaticVariableScript::PlayerScore, 6 * 8 + 2 * 6);
+}
+
+TEST(JudgingFlowTutorial, ConfirmingCompletesTheTutorialsConfirmStepAndReloadsTheScene) {
+    runway::testing::Harness h;
+    game::GameDataSave save;
+    // Steps 1 to 9 done in an earlier run; step 10 waits for the confirmation.
+    for (size_t i = 0; i + 2 < TutorialKeys.size(); ++i)
+        save.SetGameDataSaveBool(TutorialKeys[i], true);
+    game::StaticVariableScript::ResetToDefaults();
+    ASSERT_TRUE(h.Load("GamePlay"));
+    h.Advance(1.0);
+    engine::Ref<game::PreviewManagerScript> firstScene(h.Get<game::PreviewManagerScript>("PreviewManager"));
+    ASSERT_TRUE(firstScene);
+    ASSERT_EQ(h.Script(SixClothesTwoMakeup), "");
+    ASSERT_EQ(h.Script("preview\nconfirm"), "");
+    EXPECT_TRUE(save.GetGameDataSaveBool("ConfirmSaveString"));
+    h.Advance(3.0);
+    EXPECT_FALSE(firstScene) << "the tutorial reloads the scene";
+    EXPECT_NE(h.Get<game::PreviewManagerScript>("PreviewManager"), nullptr);
 }

@@ -2,6 +2,8 @@
 // tied: the coins paid, the saved level and the match state each leaves.
 #include "MatchFixture.h"
 
+#include <algorithm>
+
 using namespace matchtest;
 using game::StaticVariableScript;
 
@@ -34,6 +36,9 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
     game::CurrencyManagerScript::SetCoinSave(0);
     save.SetGameDataSaveInt(LevelKey, 2);
     levelCompletes = taskCompletes = 0;
+    std::vector<std::string> sounds;
+    engine::Connection soundHook =
+        game::match_slots::PlaySound.Connect([&](const std::string& clip) { sounds.push_back(clip); });
     StartMatch(c.single, 2, look + c.requiredOverLook, 120, 40);
     EXPECT_EQ(StaticVariableScript::PlayerScore, 0);
     EXPECT_EQ(StaticVariableScript::OtherPlayerScore, 0);
@@ -49,6 +54,8 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
         EXPECT_TRUE(StaticVariableScript::OtherPlayerName.rfind("PLAYER_", 0) == 0);
     }
     EXPECT_EQ(h.Find("WinParticle")->ActiveSelf(), c.wins);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelComplete"), c.wins ? 1 : 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelFailed"), c.wins ? 0 : 1);
     // The level and the task counter move when the results open, before any payment.
     EXPECT_EQ(save.GetGameDataSaveInt(LevelKey), c.wins ? 3 : 2);
     EXPECT_EQ(levelCompletes, c.wins ? 1 : 0);
