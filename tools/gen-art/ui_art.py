@@ -384,33 +384,6 @@ def tab_profile():
     return sized(a)
 
 
-# Player pictures for the match popups: one head and shoulders, each with its own
-# backdrop, skin and hair, so the opponent search visibly flicks between people.
-AVATARS = [
-    ("#ffd1e6", "#fcdcc8", "#5a3a2a"),
-    ("#d6c8ff", "#e0a882", "#1f1a2e"),
-    ("#c4f2ec", "#8d5a3b", "#2b1b12"),
-    ("#ffe3a8", "#f3c9a6", "#d9902f"),
-    ("#ffc8c8", "#b9825e", "#7a2f5e"),
-    ("#cfe6ff", "#5e3b28", "#121018"),
-]
-
-
-def avatar(i):
-    back, skin, hair = AVATARS[i]
-    a = Art(f"ui/avatar_{i}", 200, 200, (0, 0, 128, 128))
-    a.circle(64, 64, 60, fill=darken(back, 0.25))
-    a.circle(64, 62, 58, fill=back)
-    a.circle(64, 46, 30, fill=hair)
-    a.path("M24 118 C28 92 44 84 64 84 C84 84 100 92 104 118 A58 58 0 0 1 24 118Z", fill=PLUM if i % 2 else PINK)
-    a.circle(64, 56, 22, fill=skin)
-    a.path("M40 58 C36 34 50 26 64 26 C80 26 92 36 88 60 C84 46 74 42 62 44 C52 44 44 50 40 58Z", fill=hair)
-    a.circle(56, 60, 2.6, fill=PLUM_DARK)
-    a.circle(72, 60, 2.6, fill=PLUM_DARK)
-    a.path("M58 68 Q64 73 70 68", stroke=PINK_DARK, stroke_width=2.5, fill="none", stroke_linecap="round")
-    return sized(a)
-
-
 def crown():
     a = Art("ui/crown", 128, 96)
     pts = [(10, 84), (18, 26), (42, 56), (64, 14), (86, 56), (110, 26), (118, 84)]
@@ -444,5 +417,5 @@ def build():
         progress("ui/progress_bg", 600, 56, None, True),
         progress("ui/progress_fill", 600, 44, ("#ffb3d6", PINK), False),
         alert_icon(), lock(), ad_icon(), check(), logo(), crown(),
-    ] + [avatar(i) for i in range(len(AVATARS))]
+    ]
     return arts

@@ -27,9 +27,6 @@ inline engine::Signal<void()> LevelComplete;
 inline engine::Signal<void()> AddTaskLevelComplete;
 // PlayerNameScript::GetPlayerName(): the player's name; "" without a profile.
 inline engine::Signal<std::string()> GetPlayerName;
-// PlayerIconData::GetTotalLength / GetPlayerIcon: the player pictures the opponent search
-// flicks through (sprite names); empty without a profile.
-inline engine::Signal<std::vector<std::string>()> GetPlayerIcons;
 // CustomAnaltyics::LevelCompleteAnaltyics / GameOverAnaltyics(mode, level, kind), guarded
 // by the analytics' initialized test; kind is "single_player" or "multi_player".
 inline engine::Signal<void(int32_t mode, int32_t level, const std::string& kind)> LevelCompleteAnaltyics;

@@ -3,6 +3,7 @@
 #include "game/economy/RewardShowPopupTemplate.h"
 #include "game/match/popups/MatchPopupTemplates.h"
 #include "game/popups/AlertPopupTemplate.h"
+#include "game/shell/settings/SettingPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 #include "game/wardrobe/popups/WardrobePopupTemplates.h"
 
@@ -15,6 +16,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     RegisterRewardShowPopup(engine);
     RegisterWardrobePopups(engine);
     RegisterMatchPopups(engine);
+    RegisterShellPopups(engine);
 }
 
 } // namespace game::popups

@@ -33,12 +33,12 @@ void MatchPopup::RandomlySelectOtherPlayer() {
 
 engine::Routine MatchPopup::SearchRoutine() {
     engine::Random& random = GetEngine().GetRandom();
-    std::vector<std::string> icons = match_slots::GetPlayerIcons();
-    if (icons.empty()) icons = playerIconData;
     while (RandomlyCounter < SearchSteps) {
         co_await engine::Wait{SearchStepTime};
         ++RandomlyCounter;
-        if (!icons.empty()) OtherPlayerImage->sprite = icons[size_t(random.Range(0, int(icons.size())))];
+        if (playerIconData.GetTotalLength() > 0)
+            OtherPlayerImage->sprite =
+                playerIconData.GetPlayerIcon(random.Range(0, playerIconData.GetTotalLength()));
         match_slots::PlaySound("RandomModeSelect");
     }
     // The player's name as the profile has it now; "" (no profile) never equals a drawn one.

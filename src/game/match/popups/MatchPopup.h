@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/profile/PlayerIconData.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupInterfaces.h"
 
@@ -20,9 +21,8 @@ class RandomModeSelectScript;
 class MatchPopup : public Popup, public IMatchPopup {
 public:
     engine::CanvasGroup* InnerCanvasGroup = nullptr;
-    // The pictures the search flicks through (sprite names). The profile's list when there
-    // is one; otherwise these, set with the popup.
-    std::vector<std::string> playerIconData;
+    // The pictures the search flicks through.
+    PlayerIconData playerIconData;
     engine::Text* LevelText = nullptr;
     engine::Image* PlayerImage = nullptr;
     engine::Node* PlayerNameObject = nullptr;

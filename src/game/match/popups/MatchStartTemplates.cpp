@@ -8,6 +8,7 @@
 #include "game/match/popups/SingleMatchPopup.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
+#include "game/shell/profile/PlayerIconData.h"
 #include "game/wardrobe/Catalogue.h"
 
 #include <string>
@@ -57,14 +58,8 @@ constexpr float PlatePeakTime = 0.25f, PlateEndTime = 0.4f, RouletteEventTime = 
 constexpr float PlatePeakScale = 1.12f;
 constexpr const char* ShowPlatesEvent = "ShowNamePlates";
 constexpr const char* RouletteEvent = "RandomModeSelect";
-// The search's pictures when no profile lists them.
-constexpr int AvatarCount = 6;
-constexpr art::Sprite PlayerAvatar{"ui/avatar_0", {200, 200}};
-constexpr art::Sprite RivalAvatar{"ui/avatar_1", {200, 200}};
-
-std::string AvatarSprite(int i) {
-    return "ui/avatar_" + std::to_string(i);
-}
+constexpr art::Sprite PlayerAvatar{"avatars/avatar_0", {200, 200}};
+constexpr art::Sprite RivalAvatar{"avatars/avatar_1", {200, 200}};
 
 // A mode cell: the base, the highlight over it and the mode's name on top.
 ModeItemScript* AddModeCell(engine::Node& parent, int index, const std::string& name, Vec2 position) {
@@ -204,8 +199,7 @@ std::unique_ptr<engine::Node> BuildMatchPopup(engine::Engine& /*engine*/) {
     anim->AddEventListener(RouletteEvent, [roulette] { roulette->RandomModeSelect(); }, popup);
 
     popup->InnerCanvasGroup = group;
-    for (int i = 0; i < AvatarCount; ++i)
-        popup->playerIconData.push_back(AvatarSprite(i));
+    popup->playerIconData = PlayerIconData::Shipped();
     popup->LevelText = level;
     popup->PlayerImage = player;
     popup->OtherPlayerImage = rival;

@@ -18,8 +18,8 @@ constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHei
 constexpr art::Sprite Crown{"ui/crown", {128, 96}};
 constexpr art::Sprite Glow{"ui/glow", {256, 256}};
 constexpr art::Sprite AdIcon{"ui/ad_icon", {112, 112}};
-constexpr art::Sprite PlayerAvatar{"ui/avatar_0", {200, 200}};
-constexpr art::Sprite RivalAvatar{"ui/avatar_1", {200, 200}};
+constexpr art::Sprite PlayerAvatar{"avatars/avatar_0", {200, 200}};
+constexpr art::Sprite RivalAvatar{"avatars/avatar_1", {200, 200}};
 
 constexpr Vec2 CardPosition{0, -70};
 constexpr Vec2 CardSize{900, 1400};
