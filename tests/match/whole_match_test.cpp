@@ -78,3 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Matches, WholeMatch,
                                            MatchCase{"VersusLost", false, 3, false},
                                            MatchCase{"VersusTie", false, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptedMatch, TheShippedVersusScriptPlaysAWholeMatch) {
+    runway::testing::Harness h;
+    runway::ScenarioRunner runner(h.session);
+    const auto result = runner.RunFile(RUNWAY_SOURCE_DIR "/tests/scripts/versus_match.txt");
+    EXPECT_TRUE(result.ok) << result.message;
+}
