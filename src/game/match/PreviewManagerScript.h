@@ -55,7 +55,7 @@ protected:
 private:
     engine::Routine SinglePlayerWinPanelShowTimeDelay();
     engine::Routine MultiplayerTimeDelay();
-    // The win branch's celebration and sound; the results open after `delay`.
+    // A win: the celebration effect and the level-complete sound, at once.
     void Celebrate();
     // An action that runs `method` on this component while it exists.
     std::function<void()> Bind(void (PreviewManagerScript::*method)());
