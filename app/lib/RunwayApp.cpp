@@ -34,6 +34,7 @@ std::string FirstScene(GameSession& session, const RunOptions& options) {
 int RunScript(GameSession& session, const RunOptions& options) {
     ScenarioRunner runner(session);
     const std::string first = options.scene;
+    if (!first.empty() && first != "Splash" && first != "gallery") session.AddAdManager();
     if (!first.empty() && !session.Load(first)) {
         std::fprintf(stderr, "runway: no scene named '%s'\n", first.c_str());
         return 2;
@@ -85,6 +86,7 @@ int RunMain(int argc, char** argv) {
     session.clock = simulated ? nullptr : &systemClock;
     session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
+    session.ads = options.ads;
     // Links open in the desktop's browser in a window; scripts and screenshots only record
     // them. --offline reports no network.
     platform::SystemBrowser systemBrowser;
@@ -130,6 +132,8 @@ int RunMain(int argc, char** argv) {
         if (const int code = RunScript(game, options); code != 0) return code;
         firstScene.clear();  // keep the scene the script left
     }
+    // The splash scene builds the ad manager; a run that starts elsewhere gets it here.
+    if (firstScene != "Splash" && firstScene != "gallery") game.AddAdManager();
 
     if (session.assetsDir.empty()) {
         std::fprintf(stderr, "runway: %s\n", assetsError.c_str());

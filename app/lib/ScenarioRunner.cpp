@@ -66,7 +66,7 @@ static bool SplitArgs(const std::string& rest, int arity, std::vector<std::strin
 
 ScenarioRunner::ScenarioRunner(GameSession& session) : m_session(session), m_log(session.Engine().GetLog()) {
     AddBuiltins();
-    AddGameCommands(*this, m_session);
+    AddGameCommands(*this);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;

@@ -3,7 +3,9 @@
 #include "FrameFixture.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "game/ui/AlertPopup.h"
-#include "support/GameFonts.h"
+#include "platform/sdl2/SdlFonts.h"
+#include "platform/sdl2/SdlTextMeasurer.h"
+#include "support/ScreenshotCheck.h"
 
 #include <functional>
 
@@ -30,7 +32,6 @@ const ScreenCase kScreens[] = {
 };
 
 class Layout : public FrameFixture, public ::testing::WithParamInterface<ScreenCase> {};
-
 
 } // namespace
 

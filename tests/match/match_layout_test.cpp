@@ -2,7 +2,8 @@
 // the headless measurer and with the fonts the window draws with.
 #include "MatchFixture.h"
 #include "engine/diagnostics/LayoutCheck.h"
-#include "support/GameFonts.h"
+#include "platform/sdl2/SdlTextMeasurer.h"
+#include "support/ScreenshotCheck.h"
 
 #include <functional>
 

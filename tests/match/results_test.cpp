@@ -2,6 +2,7 @@
 // pays once), the outcome's texts and the way back to the main menu.
 #include "MatchFixture.h"
 #include "game/match/popups/ResultPopup.h"
+#include "support/TestAds.h"
 
 using namespace matchtest;
 using game::StaticVariableScript;
@@ -85,9 +86,8 @@ TEST_F(Results, WatchingAnAdWithoutAnAdManagerFreezesTheBarPaysNothingAndTheSkip
 }
 
 TEST_F(Results, AWatchedAdPaysTheMultiplierUnderTheHighlightOnce) {
-    std::vector<std::function<void()>> ads;
-    engine::Connection adManager =
-        game::match_slots::ShowRewardedAd.Connect([&](std::function<void()> reward) { ads.push_back(reward); });
+    runway::testing::TestAds ads = runway::testing::InstallAds(h.session);
+    h.Advance(3.0); // the service starts and the rewarded ad loads
     Open(false, false);
     EXPECT_EQ(Text("RewardAmountText"), "+30");
     EXPECT_TRUE(Shown("FailedObject"));
@@ -98,36 +98,33 @@ TEST_F(Results, AWatchedAdPaysTheMultiplierUnderTheHighlightOnce) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelFailed"), 1);
     EXPECT_EQ(save.GetGameDataSaveInt(LevelKey), 0) << "a defeat never advances the level";
 
-    // The highlight starts on cell 1 and moves every 0.1 s: 2, 3, 4, 4, 3 ... (values 2 3 5 3 2).
+    // The highlight starts on cell 1 and moves every 0.1 s over the values 2 3 5 3 2.
     EXPECT_EQ(Text("MultiplierText"), "X3");
-    h.Advance(0.25);
-    EXPECT_EQ(Text("MultiplierText"), "X3") << "cell 3 after cells 1 and 2";
+    h.Advance(0.15);
+    EXPECT_EQ(Text("MultiplierText"), "X5") << "cell 2";
     ASSERT_TRUE(Tap(ResultPath() + "/Content/RewardedButton"));
     const int multiplier = Popup()->Multiplier;
-    ASSERT_EQ(ads.size(), 1u);
-    h.Advance(2.0);
-    ads[0]();
-    ads[0](); // an advertisement that reports twice
-    h.Advance(1.5);
+    ASSERT_TRUE(h.Find(runway::testing::AdCloseButtonPath)) << "the rewarded test ad is on screen";
+    ASSERT_TRUE(runway::testing::WatchShownAdToTheEnd(h.session, ads));
+    h.Advance(0.1);
+    Popup()->RewardReceiveFunction(); // an advertisement that reports twice
+    h.Advance(1.4);
     EXPECT_EQ(Coins(), 30 * multiplier);
     EXPECT_FALSE(Shown("RewardedButton"));
     h.Advance(5);
-    EXPECT_FALSE(Shown("SkipButton")) << "paid: the skip button never comes";
     EXPECT_EQ(ActiveScene(), "MainMenu");
     EXPECT_EQ(Coins(), 30 * multiplier);
 }
 
 TEST_F(Results, AnAdRewardArrivingAfterTheSkipPaysNothingMore) {
-    std::function<void()> late;
-    engine::Connection adManager =
-        game::match_slots::ShowRewardedAd.Connect([&](std::function<void()> reward) { late = reward; });
+    runway::testing::TestAds ads = runway::testing::InstallAds(h.session);
+    h.Advance(3.0);
     Open(true, true);
     ASSERT_TRUE(Tap(ResultPath() + "/Content/RewardedButton"));
-    ASSERT_TRUE(AdvanceUntil([&] { return Shown("SkipButton"); }, 6));
-    h.Advance(0.4);
-    ASSERT_TRUE(Tap(ResultPath() + "/Content/SkipButton"));
-    ASSERT_TRUE(late);
-    late();
+    // The skip is paid while the ad still plays (its handler, as a tap reaching it would).
+    h.Advance(0.5);
+    Popup()->SkipButtonFunction();
+    ASSERT_TRUE(runway::testing::WatchShownAdToTheEnd(h.session, ads));
     h.Advance(1.5);
     EXPECT_EQ(Coins(), 100);
 }

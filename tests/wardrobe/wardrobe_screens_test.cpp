@@ -9,7 +9,7 @@
 #include "game/wardrobe/makeup/MakeupAreaBuilder.h"
 #include "game/wardrobe/rig/CharacterBuilder.h"
 #include "game/wardrobe/rig/StageBuilder.h"
-#include "support/GameFonts.h"
+#include "platform/sdl2/SdlFonts.h"
 #include "platform/sdl2/SdlRunner.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
 #include "platform/sdl2/CapturedPlatformLog.h"
@@ -113,7 +113,6 @@ protected:
     game::WardrobeAreaParts parts;
 };
 
-
 } // namespace
 
 TEST_P(Screens, HasNoLayoutFindings) {
@@ -137,15 +136,8 @@ TEST_P(Screens, HasNoLayoutFindings) {
 // set, to keep them): every picture drawn, no art missing.
 TEST_P(Screens, Screenshot) {
     const auto folder = runway::testing::ShotFolder("RUNWAY_WARDROBE_SHOTS", "wardrobe");
-    platform::SdlRunConfig config;
-    runway::testing::UseDeterministicVideo(config);
-    config.assetsDir = RUNWAY_SOURCE_DIR "/assets";
-    config.window.width = 540;
-    config.window.height = 960;
     const auto shot = folder / ("wardrobe_" + std::string(GetParam().name) + ".png");
-    std::filesystem::remove(shot);
-    config.screenshotPath = shot.string();
-    config.screenshotAt = 2.2;
+    platform::SdlRunConfig config = runway::testing::ScreenshotRun(shot, 2.2);
     double elapsed = 0;
     bool opened = false;
     config.beforeFrame = [&](double seconds) {

@@ -10,14 +10,8 @@
 // owner when that class lands, and the match switches to the owner's call then. An entry
 // with no answer does nothing (or yields the type's empty value), which is what an absent
 // optional service means; where the match needs a fallback it says so beside the call.
-// The timed full-screen advertisement goes through slots::ShowFullScreenAD, shared with
-// the other callers.
+// The advertisements go through ADManager's guarded entries.
 namespace game::match_slots {
-
-// ADManager::Instance->rewardedVideoAD->ShowRewardedAd(rewardreceive), guarded by the
-// instance test: calls `rewardreceive` only for an advertisement watched to the end. No
-// answer: no ad manager, and nothing is granted.
-inline engine::Signal<void(std::function<void()> rewardreceive)> ShowRewardedAd;
 
 // LevelManagerScript::LevelComplete(): advances the saved level ("LevelSaveString") when
 // the match's level is the saved current level or beyond.

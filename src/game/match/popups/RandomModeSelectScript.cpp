@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/ads/ADManager.h"
 #include "game/match/MatchPendingSlots.h"
 #include "game/match/popups/ModeItemScript.h"
 #include "game/persistence/StaticVariableScript.h"
@@ -60,7 +61,7 @@ void RandomModeSelectScript::StartLevelFunction() {
     PopupControllerScript::LoadingPanelOpen(SceneName);
     if (TutorialHand) TutorialHand->SetActive(false);
     match_slots::MatchStartTutorialStartComplete();
-    slots::ShowFullScreenAD();
+    ADManager::OfferFullScreenAD();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/ads/ADManager.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardBlastParticleControllerScript.h"
 #include "game/match/MatchPendingSlots.h"
@@ -99,9 +100,9 @@ void ResultPopup::WatchAdFunction() {
     StopRoutine(MultiplierRoutine);
     slots::PlayButtonSound();
     engine::Ref<ResultPopup> self(this);
-    // Without an ad manager nobody answers: the multiplier stays frozen, nothing is paid and
-    // the skip button still comes.
-    match_slots::ShowRewardedAd([self] {
+    // Without an ad manager, or with no ad ready, nothing calls back: the multiplier stays
+    // frozen, nothing is paid and the skip button still comes.
+    ADManager::OfferRewardedAd([self] {
         if (ResultPopup* popup = self.Get()) popup->RewardReceiveFunction();
     });
 }
@@ -125,7 +126,7 @@ void ResultPopup::SkipButtonFunction() {
     if (!PayOnce(Reward)) return;
     StopRoutine(MultiplierRoutine);
     slots::PlayButtonSound();
-    slots::ShowFullScreenAD();
+    ADManager::OfferFullScreenAD();
 }
 
 void ResultPopup::EffectPerform(int32_t reward) {
@@ -138,7 +139,7 @@ engine::Routine ResultPopup::NextSceneLoadTimeDelay() {
     RewardedButton->SetActive(false);
     SkipButton->SetActive(false);
     co_await engine::Wait{AdOfferDelay};
-    slots::ShowFullScreenAD();
+    ADManager::OfferFullScreenAD();
     co_await engine::Wait{SceneLoadDelay};
     engine::Ref<ResultPopup> self(this);
     PopupControllerScript::FadeOutPanelOpen([self] {
