@@ -7,6 +7,7 @@
 #include "game/economy/RewardBlastParticleControllerScript.h"
 #include "game/match/MatchPendingSlots.h"
 #include "game/match/popups/MultiplierShowScript.h"
+#include "game/persistence/SaveTransaction.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/ui/PendingSlots.h"
 #include "game/ui/PopupControllerScript.h"
@@ -41,6 +42,8 @@ void ResultPopup::StartDataSet() {
 void ResultPopup::FillAndStart(bool WinStatus, const std::string& kind) {
     PlayerCrownAndScoreBg(WinStatus);
     if (WinStatus) {
+        // The level advance and the daily-task count are saved together or not at all.
+        SaveTransaction levelComplete;
         WinFunction(kind);
         match_slots::AddTaskLevelComplete();
     } else {
