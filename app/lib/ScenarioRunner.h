@@ -47,6 +47,9 @@ public:
     };
     Result Run(std::istream& in, const std::string& fileName);
     Result RunFile(const std::string& path);
+    // Reads the whole script as Run does, runs nothing: the first unknown command or wrong
+    // number of arguments fails as it would in Run. `linesRun` counts the commands read.
+    Result Check(std::istream& in, const std::string& fileName) const;
 
     // A command of a later feature: receives the arguments, returns "" or a failure message.
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
@@ -71,6 +74,14 @@ private:
         Command run;
         bool lastOptional = false;
     };
+    // One line of a script: a command with its arguments, nothing (blank or comment), or a fault.
+    struct Line {
+        const Entry* command = nullptr;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    Line ReadLine(std::string line) const;
+    Result Walk(std::istream& in, const std::string& fileName, bool run) const;
     void AddBuiltins();
     GameSession& m_session;
     engine::CapturingLogSink m_log;
