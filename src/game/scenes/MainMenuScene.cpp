@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/features/FeatureMenuBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -104,6 +105,7 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 
 void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     engine::Node& root = scene.Root();
+    features::BuildFeatureManagers(root);
     // The world map's place (world sprites seen through the camera, drawn before the canvases).
     widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
 
@@ -119,8 +121,10 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
                            SettingButtonSize)
         ->GetNode()
         ->AddComponent<SettingPanelOpenScript>();
-    widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
-    widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    engine::Node* leftButtons = widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
+    engine::Node* rightButtons =
+        widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    features::BuildFeatureButtons(*leftButtons, *rightButtons);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);

@@ -1,6 +1,7 @@
 #include "game/ui/PopupControllerScript.h"
 
 #include "engine/tween/TweenManager.h"
+#include "game/features/tasks/TaskManagerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PendingSlots.h"
@@ -193,7 +194,7 @@ void PopupControllerScript::VotePanelOpen() {
 }
 
 void PopupControllerScript::TaskPanelOpen() {
-    slots::ShowTaskIndexRemove();
+    TaskManagerScript::ShowTaskIndexRemove();
     Instance->BgPanelFunction(0.f, 3);
     Instance->OpenRecorded<ITaskPopup>(popup_paths::TaskPopup, [](ITaskPopup& popup) { popup.PanelOpen(); });
 }

@@ -1,0 +1,16 @@
+#include "game/features/FeatureMenuBuilder.h"
+
+#include "game/features/day_clock/ServerTimeFetcher.h"
+#include "game/features/tasks/TaskManagerScript.h"
+
+namespace game::features {
+
+void BuildFeatureManagers(engine::Node& root) {
+    // Built first: its wake runs before every other component of the scene wakes.
+    root.CreateChild("DayClock")->AddComponent<ServerTimeFetcher>();
+    root.CreateChild("TaskManager")->AddComponent<TaskManagerScript>();
+}
+
+void BuildFeatureButtons(engine::Node& /*leftButtons*/, engine::Node& /*rightButtons*/) {}
+
+} // namespace game::features

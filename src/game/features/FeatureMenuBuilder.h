@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Node.h"
+
+// The retention features' part of the main menu: their managers (the day clock first, so
+// the daily reset happens before any feature reads its counters) and their buttons.
+namespace game::features {
+
+// Under the scene's root: "DayClock" and the features' managers with their content.
+void BuildFeatureManagers(engine::Node& root);
+// The feature buttons in the menu's side columns ("LeftButtons", "RightButtons").
+void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons);
+
+} // namespace game::features
