@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import character_art  # noqa: E402
+import feature_art  # noqa: E402
 import scenes_art  # noqa: E402
 import ui_art  # noqa: E402
 import wardrobe_art  # noqa: E402
@@ -31,6 +32,7 @@ def main():
 
     arts = []
     arts += ui_art.build()
+    arts += feature_art.build()
     arts += scenes_art.build()
     arts += character_art.build()
     wardrobe_arts, wardrobe_manifest = wardrobe_art.build()

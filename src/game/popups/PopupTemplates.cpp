@@ -1,6 +1,7 @@
 #include "game/popups/PopupTemplates.h"
 
 #include "game/economy/RewardShowPopupTemplate.h"
+#include "game/features/FeaturePopupTemplates.h"
 #include "game/popups/AlertPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 #include "game/wardrobe/popups/WardrobePopupTemplates.h"
@@ -13,6 +14,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     // Built beside the reward presentation it belongs to.
     RegisterRewardShowPopup(engine);
     RegisterWardrobePopups(engine);
+    features::RegisterFeaturePopups(engine);
 }
 
 } // namespace game::popups

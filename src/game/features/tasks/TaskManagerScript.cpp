@@ -3,8 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/economy/RewardBlastParticleControllerScript.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/RewardGrant.h"
 #include "game/features/tasks/TaskButtonScript.h"
 #include "game/persistence/SaveTransaction.h"
 
@@ -105,15 +104,8 @@ void TaskManagerScript::RewardAdd(int32_t taskindex, int32_t multiplier) {
     if (taskindex < 0 || size_t(taskindex) >= taskData.size()) return;
     const TaskData& t = taskData[size_t(taskindex)];
     const int32_t amount = multiplier * t.Reward;
-    if (t.CurrencyIconIndex == 1) {
-        RewardBlastParticleControllerScript::RewardBlastParticlePlay(CurrencyManagerScript::GetCurrencyIcon(1));
-        CurrencyManagerScript::GemsRewardAddAnimation(amount);
-        feature_slots::PlaySound("CurrencyGemsBlastSound");
-    } else if (t.CurrencyIconIndex == 0) {
-        RewardBlastParticleControllerScript::RewardBlastParticlePlay(CurrencyManagerScript::GetCurrencyIcon(0));
-        CurrencyManagerScript::CoinRewardAddAnimation(amount);
-        feature_slots::PlaySound("CurrencyCoinBlastSound");
-    }
+    if (t.CurrencyIconIndex == 1) features::GrantGems(amount);
+    else if (t.CurrencyIconIndex == 0) features::GrantCoins(amount);
 }
 
 // A row stays on screen while it shrinks away, so a second tap (or a late advertisement

@@ -1,0 +1,13 @@
+#include "game/features/FeaturePopupTemplates.h"
+
+#include "game/features/daily_reward/DailyRewardPopupTemplate.h"
+#include "game/ui/PopupPaths.h"
+
+namespace game::features {
+
+void RegisterFeaturePopups(engine::Engine& engine) {
+    auto& resources = engine.GetResources();
+    resources.Register(popup_paths::DailyRewardPopup, BuildDailyRewardPopup);
+}
+
+} // namespace game::features

@@ -1,0 +1,60 @@
+// Every screen of the retention features passes the layout check, measured both with the
+// headless measurer and with the fonts the window draws with.
+#include <gtest/gtest.h>
+
+#include "FeatureHarness.h"
+#include "engine/diagnostics/LayoutCheck.h"
+#include "platform/sdl2/SdlFonts.h"
+#include "platform/sdl2/SdlTextMeasurer.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    std::function<void(runway::testing::Harness&)> open; // from the main menu, after its first second
+};
+
+const ScreenCase kScreens[] = {
+    {"MainMenuButtons", {}},
+    {"DailyRewardReady",
+     [](auto& h) { ASSERT_TRUE(h.Tap("Canvas/OtherButtons/LeftButtons/DailyRewardButtonGroup/DailyRewardButton")); }},
+    {"DailyRewardCountdown",
+     [](auto& h) {
+         ASSERT_TRUE(h.Tap("Canvas/OtherButtons/LeftButtons/DailyRewardButtonGroup/DailyRewardButton"));
+         h.Advance(0.6);
+         ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/DailyRewardPopup/InnerPanel/ClaimButtons/ClaimButton"));
+         h.Advance(8);
+     }},
+};
+
+platform::SdlFonts* GameFonts() {
+    static platform::SdlFonts fonts;
+    static platform::PlatformLog log;
+    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
+    return open ? &fonts : nullptr;
+}
+
+class FeatureLayout : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(FeatureLayout, ScreenHasNoFindings) {
+    runway::testing::Harness h;
+    ASSERT_TRUE(h.Load("MainMenu"));
+    h.Advance(1);
+    if (GetParam().open) GetParam().open(h);
+    h.Advance(1); // transitions settled
+    const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine());
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    platform::SdlFonts* fonts = GameFonts();
+    ASSERT_NE(fonts, nullptr) << "the DejaVu fonts are missing";
+    platform::SdlTextMeasurer measurer(*fonts);
+    const engine::LayoutReport drawn = engine::LayoutCheck::Run(h.Engine(), measurer);
+    EXPECT_TRUE(drawn.Ok()) << drawn.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FeatureLayout, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
