@@ -28,6 +28,14 @@ const ScreenCase kScreens[] = {
          ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/DailyRewardPopup/InnerPanel/ClaimButtons/ClaimButton"));
          h.Advance(8);
      }},
+    {"SpinWheel",
+     [](auto& h) { ASSERT_TRUE(h.Tap("Canvas/OtherButtons/RightButtons/SpinWheelButtonGroup/SpinWheelButton")); }},
+    {"SpinWheelNotEnoughGems",
+     [](auto& h) {
+         ASSERT_TRUE(h.Tap("Canvas/OtherButtons/RightButtons/SpinWheelButtonGroup/SpinWheelButton"));
+         h.Advance(0.6);
+         ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/SpinWheelPopup/InnerPanel/SpinButton"));
+     }},
 };
 
 platform::SdlFonts* GameFonts() {

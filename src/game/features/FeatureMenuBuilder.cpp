@@ -2,6 +2,7 @@
 
 #include "game/features/daily_reward/DailyRewardBuilder.h"
 #include "game/features/day_clock/ServerTimeFetcher.h"
+#include "game/features/spin_wheel/SpinWheelBuilder.h"
 #include "game/features/tasks/TaskManagerScript.h"
 
 namespace game::features {
@@ -11,6 +12,7 @@ void BuildFeatureManagers(engine::Node& root) {
     root.CreateChild("DayClock")->AddComponent<ServerTimeFetcher>();
     root.CreateChild("TaskManager")->AddComponent<TaskManagerScript>();
     BuildDailyReward(root);
+    BuildSpinWheel(root);
 }
 
 namespace {
@@ -18,8 +20,9 @@ namespace {
 constexpr engine::Vec2 FirstButtonPosition{0, 290};
 } // namespace
 
-void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& /*rightButtons*/) {
+void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons) {
     BuildDailyRewardButton(leftButtons, FirstButtonPosition);
+    BuildSpinWheelButton(rightButtons, FirstButtonPosition);
 }
 
 } // namespace game::features

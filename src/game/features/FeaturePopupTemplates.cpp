@@ -1,6 +1,7 @@
 #include "game/features/FeaturePopupTemplates.h"
 
 #include "game/features/daily_reward/DailyRewardPopupTemplate.h"
+#include "game/features/spin_wheel/SpinWheelPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 
 namespace game::features {
@@ -8,6 +9,7 @@ namespace game::features {
 void RegisterFeaturePopups(engine::Engine& engine) {
     auto& resources = engine.GetResources();
     resources.Register(popup_paths::DailyRewardPopup, BuildDailyRewardPopup);
+    resources.Register(popup_paths::SpinWheelPopup, BuildSpinWheelPopup);
 }
 
 } // namespace game::features

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Preferences.h"
+#include "game/features/spin_wheel/SpinWheelWatchAdScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/persistence/SaveEncoding.h"
 #include "game/persistence/SaveTransaction.h"
@@ -26,6 +27,7 @@ void ServerTimeFetcher::Awake() {
     // The resets and the new time reach the save together or not at all.
     SaveTransaction transaction;
     TaskManagerScript::ResetCompleteData();
+    SpinWheelWatchAdScript::ResetWatchAdValue();
     SaveTimerData(GetEngine().Clock().Now());
 }
 
