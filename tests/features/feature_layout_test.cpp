@@ -4,6 +4,7 @@
 
 #include "FeatureHarness.h"
 #include "engine/diagnostics/LayoutCheck.h"
+#include "game/features/tasks/TaskManagerScript.h"
 #include "platform/sdl2/SdlFonts.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
 
@@ -35,6 +36,11 @@ const ScreenCase kScreens[] = {
          ASSERT_TRUE(h.Tap("Canvas/OtherButtons/RightButtons/SpinWheelButtonGroup/SpinWheelButton"));
          h.Advance(0.6);
          ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/SpinWheelPopup/InnerPanel/SpinButton"));
+     }},
+    {"DailyTasks",
+     [](auto& h) {
+         game::TaskManagerScript::SetTaskLevelComplete(1);
+         ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/TasksTab"));
      }},
 };
 

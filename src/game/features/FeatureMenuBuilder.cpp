@@ -3,14 +3,18 @@
 #include "game/features/daily_reward/DailyRewardBuilder.h"
 #include "game/features/day_clock/ServerTimeFetcher.h"
 #include "game/features/spin_wheel/SpinWheelBuilder.h"
+#include "game/features/tasks/TaskMainButtonScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
+#include "game/features/content/FeatureContent.h"
 
 namespace game::features {
 
 void BuildFeatureManagers(engine::Node& root) {
     // Built first: its wake runs before every other component of the scene wakes.
     root.CreateChild("DayClock")->AddComponent<ServerTimeFetcher>();
-    root.CreateChild("TaskManager")->AddComponent<TaskManagerScript>();
+    auto* tasks = root.CreateChild("TaskManager")->AddComponent<TaskManagerScript>();
+    tasks->taskData = FeatureContent::Get().tasks.tasks;
+    tasks->RewardMultiplier = FeatureContent::Get().tasks.rewardMultiplier;
     BuildDailyReward(root);
     BuildSpinWheel(root);
 }
@@ -23,6 +27,14 @@ constexpr engine::Vec2 FirstButtonPosition{0, 290};
 void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons) {
     BuildDailyRewardButton(leftButtons, FirstButtonPosition);
     BuildSpinWheelButton(rightButtons, FirstButtonPosition);
+}
+
+} // namespace game::features
+
+namespace game::features {
+
+void WireFeatureTabs(engine::Node& bottomBar) {
+    if (engine::Node* tab = bottomBar.Find("TasksTab")) tab->AddComponent<TaskMainButtonScript>();
 }
 
 } // namespace game::features

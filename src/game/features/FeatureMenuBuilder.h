@@ -9,5 +9,8 @@ namespace game::features {
 void BuildFeatureManagers(engine::Node& root);
 // The feature buttons in the menu's side columns ("LeftButtons", "RightButtons").
 void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons);
+// The bottom bar's feature tabs ("StoreTab", "TasksTab", "VoteTab") open their popups after
+// the tab has selected itself.
+void WireFeatureTabs(engine::Node& bottomBar);
 
 } // namespace game::features

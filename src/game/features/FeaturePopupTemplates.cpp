@@ -2,6 +2,7 @@
 
 #include "game/features/daily_reward/DailyRewardPopupTemplate.h"
 #include "game/features/spin_wheel/SpinWheelPopupTemplate.h"
+#include "game/features/tasks/TaskPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 
 namespace game::features {
@@ -10,6 +11,7 @@ void RegisterFeaturePopups(engine::Engine& engine) {
     auto& resources = engine.GetResources();
     resources.Register(popup_paths::DailyRewardPopup, BuildDailyRewardPopup);
     resources.Register(popup_paths::SpinWheelPopup, BuildSpinWheelPopup);
+    resources.Register(popup_paths::TaskPopup, BuildTaskPopup);
 }
 
 } // namespace game::features

@@ -137,6 +137,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
         MainMenuButtonScript* tab = BuildTab(bar, Tabs[i], x, i == MapTabIndex);
         if (i == MapTabIndex) mapTab = tab;
     }
+    features::WireFeatureTabs(bar);
 
     auto* controller = root.CreateChild("MainMenuController")->AddComponent<MainMenuControllerScript>();
     controller->MapButton = mapTab;
