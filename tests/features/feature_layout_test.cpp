@@ -42,6 +42,7 @@ const ScreenCase kScreens[] = {
          game::TaskManagerScript::SetTaskLevelComplete(1);
          ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/TasksTab"));
      }},
+    {"Store", [](auto& h) { ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/StoreTab")); }},
 };
 
 platform::SdlFonts* GameFonts() {

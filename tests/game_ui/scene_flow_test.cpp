@@ -109,7 +109,8 @@ TEST_F(MenuFixture, TabClosesTheVotePopupAtOnceAndRestoresTheOtherButtons) {
     engine::Connection closeWatch = vote->onClose.Connect([&] { ++voteClosed; });
     Controller().DailyRewardPopupCheck = true;
 
-    ASSERT_TRUE(Tap("OverlayCanvas/BottomBar/TasksTab"));
+    // A tab with no page of its own, so nothing opens after the close.
+    ASSERT_TRUE(Tap("OverlayCanvas/BottomBar/ProfileTab"));
     EXPECT_EQ(voteClosed, 0); // destroyed, not closed
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(BgNode().ActiveSelf());
@@ -117,7 +118,7 @@ TEST_F(MenuFixture, TabClosesTheVotePopupAtOnceAndRestoresTheOtherButtons) {
     EXPECT_FALSE(Controller().DailyRewardPopupCheck);
     EXPECT_EQ(characterDisable, 1);
     EXPECT_EQ(OtherButtonsAlpha(), 1.f);
-    EXPECT_EQ(Selected(), "TasksTab");
+    EXPECT_EQ(Selected(), "ProfileTab");
 }
 
 TEST_F(MenuFixture, SettingsButtonOpensTheSettingsOnLayerThreeAndPlaysTheClick) {

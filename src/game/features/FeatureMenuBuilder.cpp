@@ -3,7 +3,9 @@
 #include "game/features/daily_reward/DailyRewardBuilder.h"
 #include "game/features/day_clock/ServerTimeFetcher.h"
 #include "game/features/spin_wheel/SpinWheelBuilder.h"
+#include "game/features/store/StorePanelOpenScript.h"
 #include "game/features/tasks/TaskMainButtonScript.h"
+#include "game/shell/MainMenuButtonScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/features/content/FeatureContent.h"
 
@@ -35,6 +37,8 @@ namespace game::features {
 
 void WireFeatureTabs(engine::Node& bottomBar) {
     if (engine::Node* tab = bottomBar.Find("TasksTab")) tab->AddComponent<TaskMainButtonScript>();
+    if (engine::Node* tab = bottomBar.Find("StoreTab"))
+        tab->AddComponent<StorePanelOpenScript>()->MainMenuButton = tab->GetComponent<MainMenuButtonScript>();
 }
 
 } // namespace game::features

@@ -2,6 +2,7 @@
 
 #include "game/features/daily_reward/DailyRewardPopupTemplate.h"
 #include "game/features/spin_wheel/SpinWheelPopupTemplate.h"
+#include "game/features/store/StorePopupTemplate.h"
 #include "game/features/tasks/TaskPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 
@@ -12,6 +13,7 @@ void RegisterFeaturePopups(engine::Engine& engine) {
     resources.Register(popup_paths::DailyRewardPopup, BuildDailyRewardPopup);
     resources.Register(popup_paths::SpinWheelPopup, BuildSpinWheelPopup);
     resources.Register(popup_paths::TaskPopup, BuildTaskPopup);
+    resources.Register(popup_paths::StorePopup, BuildStorePopup);
 }
 
 } // namespace game::features
