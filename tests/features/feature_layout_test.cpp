@@ -5,6 +5,7 @@
 #include "FeatureHarness.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "game/features/tasks/TaskManagerScript.h"
+#include "game/features/vote/VotePopup.h"
 #include "platform/sdl2/SdlFonts.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
 
@@ -43,6 +44,23 @@ const ScreenCase kScreens[] = {
          ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/TasksTab"));
      }},
     {"Store", [](auto& h) { ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/StoreTab")); }},
+    {"VoteOpening", [](auto& h) { ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/VoteTab")); }},
+    {"VoteBarsFull",
+     [](auto& h) {
+         game::VotePopup::SetCashVoteCounter(5);
+         game::VotePopup::SetGemsVoteCounter(5);
+         ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/VoteTab"));
+         h.Advance(0.6);
+         ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/VotePopup/InnerPanel/VoteMainPanel/VoteButton"));
+     }},
+    {"VoteBoardShown",
+     [](auto& h) {
+         ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/VoteTab"));
+         h.Advance(0.6);
+         ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/VotePopup/InnerPanel/VoteMainPanel/VoteButton"));
+         h.Advance(1.2);
+         h.Find("PopupCanvas/BgPanel/VotePopup")->template GetComponent<game::VotePopup>()->VoteFunction(0, nullptr);
+     }},
 };
 
 platform::SdlFonts* GameFonts() {

@@ -1,6 +1,7 @@
 // The popup controller: typed entries, the recorded popup, the close entries and the
 // full-screen fades, in the real gameplay and main-menu scenes.
 #include "FrameFixture.h"
+#include "game/features/vote/VoteCharacterScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/PendingSlots.h"
@@ -25,7 +26,7 @@ struct SlotLog {
     engine::Connection c =
         game::TaskManagerScript::ShowTaskIndexRemove.Connect([this] { lines.push_back("ShowTaskIndexRemove"); });
     engine::Connection d =
-        game::slots::CharacterDisable.Connect([this] { lines.push_back("CharacterDisable"); });
+        game::VoteCharacterScript::CharacterDisable.Connect([this] { lines.push_back("CharacterDisable"); });
     engine::Connection e =
         game::MainMenuOtherButtonCanvasScript::MainMenuOtherButtonStatus.Connect([this](bool status) {
             lines.push_back(std::string("MainMenuOtherButtonStatus(") + (status ? "true" : "false") + ")");

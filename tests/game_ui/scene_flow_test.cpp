@@ -1,5 +1,6 @@
 // The launch through the splash, the main menu's bottom bar and its other buttons.
 #include "FrameFixture.h"
+#include "game/features/vote/VoteCharacterScript.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -98,7 +99,7 @@ TEST_F(MenuFixture, TabsSelectExactlyOneAndTheLevelSlotSelectsTheMap) {
 
 TEST_F(MenuFixture, TabClosesTheVotePopupAtOnceAndRestoresTheOtherButtons) {
     int characterDisable = 0;
-    engine::Connection watch = game::slots::CharacterDisable.Connect([&] { ++characterDisable; });
+    engine::Connection watch = game::VoteCharacterScript::CharacterDisable.Connect([&] { ++characterDisable; });
     EXPECT_EQ(OtherButtonsAlpha(), 1.f);
     PopupControllerScript::VotePanelOpen();
     h.Advance(0.4);

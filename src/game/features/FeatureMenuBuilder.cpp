@@ -5,6 +5,8 @@
 #include "game/features/spin_wheel/SpinWheelBuilder.h"
 #include "game/features/store/StorePanelOpenScript.h"
 #include "game/features/tasks/TaskMainButtonScript.h"
+#include "game/features/vote/VoteCharacterBuilder.h"
+#include "game/features/vote/VoteMainButtonScript.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/features/content/FeatureContent.h"
@@ -35,8 +37,13 @@ void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons) 
 
 namespace game::features {
 
+void BuildFeatureOverlays(engine::Node& root) {
+    BuildVoteCharacter(root);
+}
+
 void WireFeatureTabs(engine::Node& bottomBar) {
     if (engine::Node* tab = bottomBar.Find("TasksTab")) tab->AddComponent<TaskMainButtonScript>();
+    if (engine::Node* tab = bottomBar.Find("VoteTab")) tab->AddComponent<VoteMainButtonScript>();
     if (engine::Node* tab = bottomBar.Find("StoreTab"))
         tab->AddComponent<StorePanelOpenScript>()->MainMenuButton = tab->GetComponent<MainMenuButtonScript>();
 }

@@ -12,5 +12,8 @@ void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons);
 // The bottom bar's feature tabs ("StoreTab", "TasksTab", "VoteTab") open their popups after
 // the tab has selected itself.
 void WireFeatureTabs(engine::Node& bottomBar);
+// What the features draw just above the popups (the vote screen's character); after the
+// popup frame.
+void BuildFeatureOverlays(engine::Node& root);
 
 } // namespace game::features

@@ -4,6 +4,7 @@
 #include "game/features/spin_wheel/SpinWheelPopupTemplate.h"
 #include "game/features/store/StorePopupTemplate.h"
 #include "game/features/tasks/TaskPopupTemplate.h"
+#include "game/features/vote/VotePopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 
 namespace game::features {
@@ -14,6 +15,7 @@ void RegisterFeaturePopups(engine::Engine& engine) {
     resources.Register(popup_paths::SpinWheelPopup, BuildSpinWheelPopup);
     resources.Register(popup_paths::TaskPopup, BuildTaskPopup);
     resources.Register(popup_paths::StorePopup, BuildStorePopup);
+    resources.Register(popup_paths::VotePopup, BuildVotePopup);
 }
 
 } // namespace game::features

@@ -149,6 +149,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     BuildRewardPresentation(&root);
     BuildWallet(root);
     BuildPopupFrame(root);
+    features::BuildFeatureOverlays(root);
 }
 
 } // namespace game::scenes

@@ -2,6 +2,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "game/features/tasks/TaskManagerScript.h"
+#include "game/features/vote/VoteCharacterScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PendingSlots.h"
@@ -252,7 +253,7 @@ void PopupControllerScript::PreviousPanelClose() {
     controller->PreviousPopup = {};
     if (controller->VotePopupPanelOpen) {
         controller->VotePopupPanelOpen = false;
-        slots::CharacterDisable();
+        VoteCharacterScript::CharacterDisable();
         MainMenuOtherButtonCanvasScript::MainMenuOtherButtonStatus(true);
     }
     controller->DailyRewardPopupCheck = false;

@@ -4,6 +4,7 @@
 #include "engine/services/Preferences.h"
 #include "game/features/spin_wheel/SpinWheelWatchAdScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
+#include "game/features/vote/VotePopup.h"
 #include "game/persistence/SaveEncoding.h"
 #include "game/persistence/SaveTransaction.h"
 
@@ -28,6 +29,7 @@ void ServerTimeFetcher::Awake() {
     SaveTransaction transaction;
     TaskManagerScript::ResetCompleteData();
     SpinWheelWatchAdScript::ResetWatchAdValue();
+    VotePopup::DataReset();
     SaveTimerData(GetEngine().Clock().Now());
 }
 
