@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/lib/FeatureScriptCommands.h"
 #include "app/lib/ScenarioRunner.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardControllerManager.h"
@@ -28,6 +29,7 @@ void AddGameCommands(ScenarioRunner& runner) {
         game::RewardControllerManager::RewardShow(std::vector<game::ShowReward>{reward});
         return "";
     });
+    AddFeatureCommands(runner);
 }
 
 } // namespace runway

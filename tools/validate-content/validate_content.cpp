@@ -3,6 +3,7 @@
 // one-line summary and exits 0. Exit 2 for a bad command line.
 //
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
+#include "game/features/content/FeatureContent.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
 
@@ -24,9 +25,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }
+    game::features::FeatureContentData features;
+    if (std::string fault = game::features::ReadFeatureContent(assets, features); !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 1;
+    }
     std::printf(
         "content ok: %d modes, %d clothing categories with %d items, %d makeup categories with %d items\n",
         summary.modes, summary.clothingCategories, summary.clothingItems, summary.makeupCategories,
         summary.makeupItems);
+    std::printf("features ok: %zu calendar days, %zu wheel sectors, %zu tasks, %zu vote options\n",
+                features.dailyReward.days.size(), features.spinWheel.sectors.size(), features.tasks.tasks.size(),
+                features.vote.options.size());
     return 0;
 }
