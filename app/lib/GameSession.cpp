@@ -4,9 +4,16 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
 #include "app/lib/CommandLine.h"
+#include "app/lib/TapReach.h"
 #include "game/persistence/BinaryData.h"
+#include "game/shell/analytics/CustomAnaltyics.h"
+#include "game/shell/notifications/LocalNotificationSystem.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/notifications/NotificationService.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
+#include "game/ads/ADManager.h"
+#include "game/ads/ADManagerBuilder.h"
 
 namespace runway {
 
@@ -24,6 +31,8 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     engine::EngineServices services;
     services.preferences = m_preferences;
     services.clock = clock;
+    services.browser = m_options.browser;
+    services.reachability = m_options.reachability;
     services.seed = m_options.seed;
     m_engine = std::make_unique<engine::Engine>(services);
     // The save store reaches the preferences through a process-wide binding; the newest
@@ -32,9 +41,24 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
     game::SplashSceneScript::KeepLogOn = m_options.verbose;
+    m_analytics = m_options.analytics;
+    if (!m_analytics) {
+        m_ownedAnalytics = std::make_unique<services::RecordingAnalytics>();
+        m_analytics = m_ownedAnalytics.get();
+    }
+    game::CustomAnaltyics::BindService(m_analytics);
+    m_notifications = m_options.notifications;
+    if (!m_notifications) {
+        m_ownedNotifications = std::make_unique<services::MemoryNotifications>();
+        m_notifications = m_ownedNotifications.get();
+    }
+    game::LocalNotificationSystem::BindService(m_notifications);
     // Content is read from the same assets folder as the art.
     if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
     game::Catalogue::SetAssetsDir(m_options.assetsDir);
+    game::AdRunSettings& ads = game::AdRunSettings::Current();
+    ads.network = m_options.ads;
+    ads.assetsDir = m_options.assetsDir;
     RegisterGameContent(*m_engine);
 }
 
@@ -43,6 +67,13 @@ GameSession::~GameSession() {
     game::BinaryData::BindPreferences(nullptr);
     game::BinaryData::BindClock(nullptr);
     game::BinaryData::BindLog(nullptr);
+    game::CustomAnaltyics::BindService(nullptr);
+    game::LocalNotificationSystem::BindService(nullptr);
+}
+
+void GameSession::AddAdManager() {
+    if (game::ADManager::Instance) return;
+    game::BuildRunADManager(m_engine->PersistentRoot(), *m_engine, game::SplashSceneScript::KeepLogOn);
 }
 
 void GameSession::Step(int frames) {
@@ -72,8 +103,7 @@ engine::Node* GameSession::Find(const std::string& path) const {
 }
 
 engine::Vec2 GameSession::TapPoint(const engine::Node& node) {
-    const engine::Rect r = node.LocalRect();
-    return node.WorldMatrix().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0}).xy();
+    return tap_reach::CentreOf(node);
 }
 
 static bool IsSelfOrAncestor(const engine::Node* ancestor, const engine::Node* node) {
@@ -90,7 +120,10 @@ bool GameSession::Tap(const std::string& path, std::string* error) {
     engine::Node* node = Find(path);
     if (!node) return fail("no node at '" + path + "'");
     if (!node->ActiveInHierarchy()) return fail("'" + path + "' is hidden");
+    // A person scrolls an item into view before touching it; one frame lets the list settle.
+    if (!tap_reach::WhyUnreachable(*node, TapPoint(*node)).empty() && tap_reach::ScrollIntoView(*node)) Step(1);
     const engine::Vec2 point = TapPoint(*node);
+    if (std::string why = tap_reach::WhyUnreachable(*node, point); !why.empty()) return fail(why);
     const auto top = engine::UiRaycast::Topmost(*m_engine, point);
     engine::Node* hit = top ? top->node : nullptr;
     if (hit && !IsSelfOrAncestor(node, hit) && !IsSelfOrAncestor(hit, node))

@@ -5,8 +5,17 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
+#include "services/ads/LocalAdSettings.h"
+
+namespace services {
+class IAnalyticsService;
+class RecordingAnalytics;
+class INotificationService;
+class MemoryNotifications;
+} // namespace services
 
 namespace runway {
 
@@ -15,11 +24,21 @@ struct SessionOptions {
     engine::IPreferences* preferences = nullptr;
     // The device clock; a ManualClock (moved by Step) when null.
     engine::IClock* clock = nullptr;
+    // The link opener and the network reachability; the engine's recording opener and a
+    // fixed "reachable" when null (tests never start a browser).
+    engine::IBrowser* browser = nullptr;
+    engine::IReachability* reachability = nullptr;
+    // Where the analytics events go; an in-memory recorder when null.
+    services::IAnalyticsService* analytics = nullptr;
+    // The device's local notifications; an in-memory schedule when null.
+    services::INotificationService* notifications = nullptr;
     uint64_t seed = 1;
     // Where assets/ is; empty means "find it" (next to the executable, then the source tree).
     std::string assetsDir;
     // Keeps the debug log on for the whole run (the splash scene turns it off otherwise).
     bool verbose = false;
+    // The local ad network of the run; `ads.enabled` false runs without an ad manager.
+    services::ads::LocalAdSettings ads;
 };
 
 // One run of the game: the engine with its services, the game's scenes and templates
@@ -34,6 +53,12 @@ public:
     // The manual clock when the session made one (headless runs and tests), else null.
     engine::ManualClock* ManualClock() { return m_manualClock.get(); }
     engine::IPreferences& Preferences() { return *m_preferences; }
+    services::IAnalyticsService& Analytics() { return *m_analytics; }
+    // The session's own recorder when none was given (tests read the events there).
+    services::RecordingAnalytics* RecordedAnalytics() { return m_ownedAnalytics.get(); }
+    services::INotificationService& Notifications() { return *m_notifications; }
+    // The session's own schedule when none was given.
+    services::MemoryNotifications* MemoryNotifications() { return m_ownedNotifications.get(); }
     const SessionOptions& Options() const { return m_options; }
 
     // Fixed frame length for Step/Advance (simulated seconds).
@@ -54,12 +79,19 @@ public:
     // Taps the node through the real pointer input (press frame, release frame).
     // Fails with a message when the node is missing, hidden or covered by another element.
     bool Tap(const std::string& path, std::string* error = nullptr);
+    // Adds the run's persistent ad manager, for a run that starts past the splash scene
+    // (which builds it otherwise). Nothing when ads are off or a manager exists.
+    void AddAdManager();
 
 private:
     SessionOptions m_options;
     std::unique_ptr<engine::IPreferences> m_ownedPreferences;
     std::unique_ptr<engine::ManualClock> m_manualClock;
     engine::IPreferences* m_preferences = nullptr;
+    std::unique_ptr<services::RecordingAnalytics> m_ownedAnalytics;
+    services::IAnalyticsService* m_analytics = nullptr;
+    std::unique_ptr<services::MemoryNotifications> m_ownedNotifications;
+    services::INotificationService* m_notifications = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

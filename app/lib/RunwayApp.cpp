@@ -1,16 +1,23 @@
 #include "app/lib/RunwayApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
 #include "game/persistence/StaticVariableScript.h"
+#include "platform/os/HostReachability.h"
+#include "platform/os/DesktopNotifier.h"
+#include "services/analytics/JsonLinesAnalytics.h"
+#include "services/notifications/FileNotifications.h"
+#include "platform/os/SystemBrowser.h"
 #include "platform/sdl2/SdlRunner.h"
 
 namespace runway {
@@ -27,6 +34,7 @@ std::string FirstScene(GameSession& session, const RunOptions& options) {
 int RunScript(GameSession& session, const RunOptions& options) {
     ScenarioRunner runner(session);
     const std::string first = options.scene;
+    if (!first.empty() && first != "Splash" && first != "gallery") session.AddAdManager();
     if (!first.empty() && !session.Load(first)) {
         std::fprintf(stderr, "runway: no scene named '%s'\n", first.c_str());
         return 2;
@@ -53,14 +61,16 @@ int RunMain(int argc, char** argv) {
     // The save: a real store in the data folder, except for headless scripts, which play
     // on a fresh in-memory store unless a data folder is named.
     std::unique_ptr<engine::IPreferences> store;
+    std::filesystem::path dataDir;
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
-        const auto dir = engine::DataDir::Resolve(options.dataDir);
+        const auto dir = platform::ResolveDataDir(options.dataDir);
         if (dir.path.empty()) {
             std::fprintf(stderr, "runway: %s; this run keeps nothing\n", dir.error.c_str());
             store = std::make_unique<engine::MemoryPreferences>();
         } else {
+            dataDir = dir.path;
             engine::SqliteOptions sqlite;
             sqlite.path = engine::DataDir::SaveFile(dir.path);
             store = engine::SqlitePreferences::OpenOrRecover(sqlite).store;
@@ -76,12 +86,43 @@ int RunMain(int argc, char** argv) {
     session.clock = simulated ? nullptr : &systemClock;
     session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
+    session.ads = options.ads;
+    // Links open in the desktop's browser in a window; scripts and screenshots only record
+    // them. --offline reports no network.
+    platform::SystemBrowser systemBrowser;
+    platform::HostReachability hostReachability;
+    engine::FixedReachability noNetwork;
+    noNetwork.value = engine::NetworkReachability::NotReachable;
+    if (!simulated) session.browser = &systemBrowser;
+    session.reachability = options.offline ? static_cast<engine::IReachability*>(&noNetwork)
+                           : simulated     ? nullptr
+                                           : &hostReachability;
     std::string assetsError;
     session.assetsDir = ResolveAssetsDir(options, &assetsError);
     if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
+    // Analytics events go to a log in the data folder when there is one.
+    std::unique_ptr<services::JsonLinesAnalytics> analytics;
+    engine::IClock* eventClock = &systemClock;
+    if (!dataDir.empty()) {
+        analytics = std::make_unique<services::JsonLinesAnalytics>(
+            dataDir / services::JsonLinesAnalytics::FileName,
+            [&eventClock] { return eventClock->Now().ToIsoString(); });
+        session.analytics = analytics.get();
+    }
+    // Reminders: the schedule kept in the data folder, shown on the desktop when due.
+    platform::DesktopNotifier desktop;
+    std::unique_ptr<services::FileNotifications> notifications;
+    if (!dataDir.empty()) {
+        notifications = std::make_unique<services::FileNotifications>(
+            dataDir / services::FileNotifications::FileName, simulated ? nullptr : &desktop);
+        session.notifications = notifications.get();
+    }
 
     GameSession game(session);
-    if (game.ManualClock()) game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
+    if (game.ManualClock()) {
+        game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
+        eventClock = game.ManualClock();
+    }
 
     if (options.headless) return RunScript(game, options);
     // A script before a window or a screenshot plays the game to a state first (a popup
@@ -91,6 +132,8 @@ int RunMain(int argc, char** argv) {
         if (const int code = RunScript(game, options); code != 0) return code;
         firstScene.clear();  // keep the scene the script left
     }
+    // The splash scene builds the ad manager; a run that starts elsewhere gets it here.
+    if (firstScene != "Splash" && firstScene != "gallery") game.AddAdManager();
 
     if (session.assetsDir.empty()) {
         std::fprintf(stderr, "runway: %s\n", assetsError.c_str());

@@ -1,10 +1,9 @@
 #pragma once
 // The real main menu on the headless harness, with what the retention-feature tests share:
 // node paths, a stand-in advertisement service and the wallet's totals.
-#include "engine/core/Signal.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/features/FeaturePendingSlots.h"
 #include "support/Harness.h"
+#include "support/TestAds.h"
 
 #include <functional>
 #include <string>
@@ -13,15 +12,21 @@ namespace featuretest {
 
 inline constexpr const char* Popups = "PopupCanvas/BgPanel/";
 
-// An advertisement service that the tests switch on: every rewarded advertisement is
-// watched to the end (its reward arrives at once) or, with `watched` false, closed early.
+// The real ad manager over the local ad network, installed into a running session. Its
+// rewarded advertisement covers the screen with a count-down; Watch lets it run to its end
+// and closes it (the reward comes then), CloseEarly closes it before (no reward).
 struct AdService {
-    bool watched = true;
-    int shown = 0;
-    engine::Connection answer = game::feature_slots::ShowRewardedAd.Connect([this](std::function<void()> reward) {
-        ++shown;
-        if (watched && reward) reward();
-    });
+    runway::testing::Harness& h;
+    runway::testing::TestAds ads;
+    explicit AdService(runway::testing::Harness& harness) : h(harness), ads(runway::testing::InstallAds(harness.session)) {
+        h.Advance(1); // initialized, and a rewarded advertisement loaded
+    }
+    bool Watch() { return runway::testing::WatchShownAdToTheEnd(h.session, ads); }
+    bool CloseEarly() {
+        h.Advance(1);
+        return h.Tap(runway::testing::AdCloseButtonPath);
+    }
+    int Rewards() const { return runway::testing::CountLines(h.log, "AdManager: Rewarded ad received reward"); }
 };
 
 inline int Coins() {

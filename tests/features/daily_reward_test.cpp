@@ -113,18 +113,17 @@ TEST(DailyReward, TheAdvertisementClaimPaysDoubleOnlyForAWatchedAdvertisement) {
         EXPECT_EQ(Coins(), 0);
         EXPECT_TRUE(h.Ready());
     }
-    AdService ads;
-    ads.watched = false;
+    AdService ads(h);
     ASSERT_TRUE(h.Tap(Popup + "ClaimButtons/WatchAdButton"));
+    ASSERT_TRUE(ads.CloseEarly());
     h.Advance(8);
     EXPECT_EQ(Coins(), 0);
-    ads.watched = true;
+    EXPECT_TRUE(h.Ready());
     ASSERT_TRUE(h.Tap(Popup + "ClaimButtons/WatchAdButton"));
-    h.Advance(0.4);
-    EXPECT_EQ(h.prefs().GetString("DailyRewardCollect0"), "0"); // 0.5 s after the reward
+    ASSERT_TRUE(ads.Watch());
     h.Advance(8);
     EXPECT_EQ(Coins(), 2 * Day1Coins);
-    EXPECT_EQ(ads.shown, 2);
+    EXPECT_EQ(ads.Rewards(), 1);
 }
 
 // After a claim, the device clock does something and the game is launched again.

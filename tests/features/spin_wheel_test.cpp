@@ -145,9 +145,10 @@ TEST(SpinWheel, AdvertisementSpinsStopAtTheDailyLimitUntilTheDayClockResets) {
     EXPECT_FALSE(h.controller()->IsSpinning());
     EXPECT_EQ(h.prefs().GetInt("SpinWheelWatchADCounterSaveString", 0), 0);
 
-    AdService ads;
+    AdService ads(h);
     for (int spin = 1; spin <= 3; ++spin) {
         ASSERT_TRUE(h.Tap(Inner + "WatchAdButton")) << spin;
+        ASSERT_TRUE(ads.Watch()) << spin;
         EXPECT_TRUE(h.controller()->IsSpinning());
         EXPECT_EQ(h.prefs().GetInt("SpinWheelWatchADCounterSaveString", 0), spin);
         h.Advance(SpinSeconds + 4);

@@ -26,17 +26,18 @@ TEST(FreeStore, EachOfferPaysItsAmountForEveryWatchedAdvertisement) {
     h.Advance(3);
     EXPECT_EQ(Coins(), 0); // no advertisement, no coins
 
-    AdService ads;
-    ads.watched = false;
+    AdService ads(h);
     ASSERT_TRUE(h.Tap(Store + "FreeGems/FreeButton"));
+    ASSERT_TRUE(ads.CloseEarly());
     h.Advance(3);
     EXPECT_EQ(Gems(), 0); // closed before its end
-    ads.watched = true;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(h.Tap(Store + "FreeCash/FreeButton"));
+        ASSERT_TRUE(ads.Watch());
         h.Advance(3);
     }
     ASSERT_TRUE(h.Tap(Store + "FreeGems/FreeButton"));
+    ASSERT_TRUE(ads.Watch());
     h.Advance(3);
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(Gems(), 10);

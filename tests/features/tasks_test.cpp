@@ -84,8 +84,9 @@ TEST(DailyTasks, TheAdvertisementClaimPaysTheMultipliedRewardOnlyWhenWatched) {
     h.Advance(2);
     EXPECT_EQ(Coins(), 0); // no ad manager: nothing, the task stays
     EXPECT_EQ(h.Shown(), "0,1,2");
-    AdService ads;
+    AdService ads(h);
     ASSERT_TRUE(h.TapRow(0, "WatchAdButton"));
+    ASSERT_TRUE(ads.Watch());
     h.Advance(4);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(h.Shown(), "3,1,2");
@@ -93,13 +94,15 @@ TEST(DailyTasks, TheAdvertisementClaimPaysTheMultipliedRewardOnlyWhenWatched) {
 
 TEST(DailyTasks, SkippingGrantsNothingAndRowsEmptyWhenTheListRunsOut) {
     Tasks h;
-    AdService ads;
     ASSERT_TRUE(h.Open());
+    AdService ads(h);
     ASSERT_TRUE(h.TapRow(1, "SkipButton")); // unfinished: skipped all the same
+    ASSERT_TRUE(ads.Watch());
     h.Advance(1);
     EXPECT_EQ(h.Shown(), "0,3,2");
     for (int i = 0; i < 3; ++i) { // skip everything left
         ASSERT_TRUE(h.TapRow(0, "SkipButton"));
+        ASSERT_TRUE(ads.Watch());
         h.Advance(1);
     }
     EXPECT_EQ(h.Shown(), "-,3,2");

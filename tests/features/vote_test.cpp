@@ -79,8 +79,9 @@ TEST(Vote, EachFullBarPaysOnceAndTheAdvertisementDoublesIt) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_TRUE(h.Active("CashClaimButtons"));
 
-    AdService ads;
+    AdService ads(h);
     ASSERT_TRUE(h.Tap(Page + "CashClaimButtons/WatchAdButton"));
+    ASSERT_TRUE(ads.Watch());
     h.Advance(3);
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(h.Active("CashClaimButtons"));

@@ -1,7 +1,7 @@
 // runway-save: looks into and edits the game's save (the preferences store).
 //
 //   runway-save [--data-dir DIR] keys | raw KEY | set-raw KEY TEXT | get TYPE KEY |
-//               set TYPE KEY VALUE | export
+//               set TYPE KEY VALUE | export | events | notifications
 //
 // Exit codes: 0 done; 1 the store cannot be opened; 2 a value on the command line is
 // not of its type; 3 the stored text is not a valid encoding of the type; others are
@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "DataFolderFiles.h"
 #include "ValueText.h"
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/SaveEncoding.h"
@@ -34,7 +36,7 @@ struct Session {
 // Unlike the game, the inspector never moves an unreadable save aside: it says what is
 // wrong and leaves the file for the game (or the developer) to deal with.
 int OpenStore(const std::string& dataDir, Session& session) {
-    const auto dir = engine::DataDir::Resolve(dataDir);
+    const auto dir = platform::ResolveDataDir(dataDir);
     if (dir.path.empty()) {
         std::cerr << "runway-save: " << dir.error << "\n";
         return StoreFailed;
@@ -185,8 +187,13 @@ int main(int argc, char** argv) {
     set->add_option("KEY", key)->required();
     set->add_option("VALUE", value)->required();
     auto* exportAll = app.add_subcommand("export", "every key and its stored text as a JSON object");
+    auto* events = app.add_subcommand("events", "the analytics events the game recorded, oldest first");
+    auto* notifications = app.add_subcommand("notifications", "the reminders the game scheduled, and when");
 
     CLI11_PARSE(app, argc, argv);
+    // The data folder's other files need no save.
+    if (events->parsed()) return savetool::PrintEvents(dataDir);
+    if (notifications->parsed()) return savetool::PrintNotifications(dataDir);
 
     Session session;
     if (int rc = OpenStore(dataDir, session); rc != Ok) return rc;

@@ -14,7 +14,7 @@
 namespace game::features {
 
 void BuildFeatureManagers(engine::Node& root) {
-    // Built first: its wake runs before every other component of the scene wakes.
+    // Before the features: the daily reset is done when they first read their counters.
     root.CreateChild("DayClock")->AddComponent<ServerTimeFetcher>();
     auto* tasks = root.CreateChild("TaskManager")->AddComponent<TaskManagerScript>();
     tasks->taskData = FeatureContent::Get().tasks.tasks;

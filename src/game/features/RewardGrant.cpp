@@ -3,7 +3,7 @@
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/RewardBlastParticleControllerScript.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 
 namespace game::features {
 
@@ -11,14 +11,14 @@ void GrantCoins(int32_t amount) {
     RewardBlastParticleControllerScript::RewardBlastParticlePlay(
         CurrencyManagerScript::GetCurrencyIcon(int32_t(CurrencyType::Coin)));
     CurrencyManagerScript::CoinRewardAddAnimation(amount);
-    feature_slots::PlaySound("CurrencyCoinBlastSound");
+    features::PlayClip(&SoundManagerScript::CurrencyCoinBlastSound);
 }
 
 void GrantGems(int32_t amount) {
     RewardBlastParticleControllerScript::RewardBlastParticlePlay(
         CurrencyManagerScript::GetCurrencyIcon(int32_t(CurrencyType::Gems)));
     CurrencyManagerScript::GemsRewardAddAnimation(amount);
-    feature_slots::PlaySound("CurrencyGemsBlastSound");
+    features::PlayClip(&SoundManagerScript::CurrencyGemsBlastSound);
 }
 
 } // namespace game::features

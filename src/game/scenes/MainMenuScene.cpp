@@ -1,13 +1,17 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/features/FeatureMenuBuilder.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/shell/SettingPanelOpenScript.h"
+#include "game/shell/profile/ProfileBuilder.h"
+#include "game/shell/profile/ProfileScripts.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
 
@@ -58,6 +62,7 @@ struct TabSpec {
 };
 // The map sits in the middle and is selected at start.
 constexpr size_t MapTabIndex = 2;
+constexpr size_t ProfileTabIndex = 4;
 const std::array<TabSpec, 5> Tabs{{
     {"StoreTab", "Store", &art::TabStore},
     {"TasksTab", "Tasks", &art::TabTasks},
@@ -103,8 +108,9 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 
 } // namespace
 
-void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
+void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
+    BuildShellServices(root, engine);
     features::BuildFeatureManagers(root);
     // The world map's place (world sprites seen through the camera, drawn before the canvases).
     widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
@@ -112,7 +118,6 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     // Stands behind the menu until the world map covers the screen.
     widgets::AddImage(*canvas, "Background", art::MenuBackground, {0, 0}, FullScreen);
-    widgets::AddRect(*canvas, "Profile", ProfilePosition, ProfileSize);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
@@ -125,6 +130,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     engine::Node* rightButtons =
         widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
     features::BuildFeatureButtons(*leftButtons, *rightButtons);
+    AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
@@ -136,6 +142,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
         const float x = -FullScreen.x / 2 + TabWidth * (float(i) + 0.5f);
         MainMenuButtonScript* tab = BuildTab(bar, Tabs[i], x, i == MapTabIndex);
         if (i == MapTabIndex) mapTab = tab;
+        if (i == ProfileTabIndex)
+            profile->KeepListener(tab->MenuButton->AddListener([profile] { profile->PlayerDataObjectAppear(); }));
     }
     features::WireFeatureTabs(bar);
 
@@ -150,6 +158,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     BuildWallet(root);
     BuildPopupFrame(root);
     features::BuildFeatureOverlays(root);
+    // The banner comes once the main menu has started.
+    root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }
 
 } // namespace game::scenes

@@ -1,6 +1,8 @@
 #include "game/scenes/SplashScene.h"
 
+#include "game/ads/ADManagerBuilder.h"
 #include "game/scenes/SceneFrame.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/shell/SplashSceneScript.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
@@ -20,8 +22,10 @@ constexpr Vec2 TaglinePosition{0, -870};
 constexpr Vec2 TaglineSize{900, 60};
 } // namespace
 
-void BuildSplashScene(engine::Scene& scene, engine::Engine& /*engine*/) {
+void BuildSplashScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
+    BuildShellServices(root, engine);
+    BuildLocalNotifications(root, engine);
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     widgets::AddImage(*canvas, "Background", art::SplashBackground, {0, 0}, FullScreen);
     widgets::AddImage(*canvas, "Logo", art::Logo, LogoPosition);
@@ -42,6 +46,8 @@ void BuildSplashScene(engine::Scene& scene, engine::Engine& /*engine*/) {
     splash->progressBar = bar;
 
     BuildPopupFrame(root);
+    // The run's ad service: it makes itself persistent on its first frame.
+    BuildRunADManager(root, engine, SplashSceneScript::KeepLogOn);
 }
 
 } // namespace game::scenes

@@ -10,8 +10,5 @@ namespace game::slots {
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
 inline engine::Signal<void()> PlayButtonSound;
-// Stand-in for ADManager::Instance->FullScreenADShow->ShowAD(), guarded by the instance
-// test: offers a timed full-screen advertisement.
-inline engine::Signal<void()> ShowFullScreenAD;
 
 } // namespace game::slots

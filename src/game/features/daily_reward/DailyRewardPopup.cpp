@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/features/daily_reward/DailyRewardButtonScript.h"
 #include "game/features/daily_reward/DailyRewardScript.h"
 #include "game/ui/PendingSlots.h"
@@ -74,7 +74,7 @@ void DailyRewardPopup::RewardClaim() {
 
 void DailyRewardPopup::WatchAdRewardClaim() {
     engine::Ref<DailyRewardPopup> self(this);
-    feature_slots::ShowRewardedAd([self] {
+    features::OfferRewardedAd([self] {
         if (DailyRewardPopup* popup = self.Get()) popup->AfterWatchAdsRewardClaim();
     });
 }
@@ -102,7 +102,7 @@ void DailyRewardPopup::PanelCloseFunction() {
     if (InnerCanvasGroup)
         GetEngine().Tweens().Fade(*InnerCanvasGroup, 0.f, FadeTime).OnComplete([self] {
             if (DailyRewardPopup* popup = self.Get()) popup->Close();
-            feature_slots::ClickOnMapButtonStartGamePanelOpen();
+            features::ReturnToMap();
         });
     if (CloseCallBack) CloseCallBack();
     slots::PlayButtonSound();

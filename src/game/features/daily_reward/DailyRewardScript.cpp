@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/economy/RewardControllerManager.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/features/TimeFormatScript.h"
 #include "game/features/daily_reward/DailyRewardButtonScript.h"
 #include "game/persistence/SaveTransaction.h"
@@ -175,7 +175,7 @@ void DailyRewardScript::ClaimReward(int32_t multiplier) {
     if (GetDailyRewardButton)
         if (DailyRewardButtonScript* button = GetDailyRewardButton(c)) button->SetData(false, false, true);
     ButtonStatusUpdate(false);
-    feature_slots::CustomAnaltyicsFunction("daily_reward_claim_" + std::to_string(c));
+    features::SendDesignEvent("daily_reward_claim_" + std::to_string(c));
     std::vector<ShowReward> rewards;
     for (const RewardData& reward : dailyRewardData[size_t(c)].rewardData)
         rewards.emplace_back(reward.Reward * multiplier, reward.RewardIcon, reward.RewardCallBack);
@@ -183,7 +183,7 @@ void DailyRewardScript::ClaimReward(int32_t multiplier) {
     timerIsRunning = true;
     tempTimeValue = TimeInSecond;
     savedate();
-    feature_slots::PlaySound("DailyRewardClaim");
+    features::PlayClip(&SoundManagerScript::DailyRewardClaim);
 }
 
 } // namespace game

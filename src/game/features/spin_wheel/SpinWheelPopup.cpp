@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/features/spin_wheel/SpinWheelControllerScript.h"
 #include "game/features/spin_wheel/SpinWheelCurrencyScript.h"
 #include "game/features/spin_wheel/SpinWheelManagerScript.h"
@@ -74,7 +74,7 @@ void SpinWheelPopup::PanelClose() {
     if (canvasGroup)
         GetEngine().Tweens().Fade(*canvasGroup, 0.f, FadeTime).OnComplete([self] {
             if (SpinWheelPopup* popup = self.Get()) popup->Close();
-            feature_slots::ClickOnMapButtonStartGamePanelOpen();
+            features::ReturnToMap();
         });
     if (CloseCallBack) CloseCallBack();
 }

@@ -2,14 +2,14 @@
 
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardControllerManager.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/persistence/SaveTransaction.h"
 
 namespace game {
 
 void SpinWheelRewardShowScript::RewardShowFunction(std::vector<ShowReward> showrewards) {
-    feature_slots::PlaySound("RewardClaim");
+    features::PlayClip(&SoundManagerScript::RewardClaim);
     RewardControllerManager::RewardShow(std::move(showrewards));
 }
 

@@ -1,6 +1,6 @@
 #include "game/features/spin_wheel/SpinWheelSoundScript.h"
 
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/ui/PendingSlots.h"
 
 namespace game {
@@ -9,13 +9,18 @@ void SpinWheelSoundScript::ButtonClickSound() {
     slots::PlayButtonSound();
 }
 void SpinWheelSoundScript::SpinWheelPointerSound() {
-    feature_slots::PlaySound(SpinWheelPointer);
+    features::PlayClip(&SoundManagerScript::SpinWheelPointer);
 }
 void SpinWheelSoundScript::SpinWheelSoundStart() {
-    feature_slots::PlaySoundLoop(SpinWheelAudioClip);
+    SpinWheelSoundStop();
+    SpinWheelBgSound = features::PlayClipLoop(&SoundManagerScript::SpinWheelAudioClip);
 }
 void SpinWheelSoundScript::SpinWheelSoundStop() {
-    feature_slots::StopSoundLoop(SpinWheelAudioClip);
+    if (engine::AudioSource* source = SpinWheelBgSound.Get()) {
+        source->Stop();
+        source->loop = false;
+    }
+    SpinWheelBgSound = {};
 }
 
 } // namespace game

@@ -1,14 +1,14 @@
 #include "game/features/spin_wheel/SpinWheelWatchAdScript.h"
 
 #include "engine/services/Preferences.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/persistence/BinaryData.h"
 
 namespace game {
 
 void SpinWheelWatchAdScript::WatchAdFunction(std::function<void()> rewardreceivecallback) {
     if (!WatchAdButtonStatus()) return;
-    feature_slots::ShowRewardedAd(std::move(rewardreceivecallback));
+    features::OfferRewardedAd(std::move(rewardreceivecallback));
 }
 
 int32_t SpinWheelWatchAdScript::GetWatchAdCounterValue() {

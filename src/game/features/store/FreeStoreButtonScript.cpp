@@ -1,6 +1,6 @@
 #include "game/features/store/FreeStoreButtonScript.h"
 
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/ui/PendingSlots.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void FreeStoreButtonScript::DataSet(int32_t amount, std::string icon, std::funct
 void FreeStoreButtonScript::WatchAdFunction() {
     slots::PlayButtonSound();
     engine::Ref<FreeStoreButtonScript> self(this);
-    feature_slots::ShowRewardedAd([self] {
+    features::OfferRewardedAd([self] {
         if (FreeStoreButtonScript* button = self.Get()) button->WatchAdRewardReceive();
     });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/ui/PendingSlots.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ void TaskButtonScript::RewardClaim() {
 void TaskButtonScript::WatchAdRewardClaim() {
     slots::PlayButtonSound();
     engine::Ref<TaskButtonScript> self(this);
-    feature_slots::ShowRewardedAd([self] {
+    features::OfferRewardedAd([self] {
         if (TaskButtonScript* row = self.Get()) row->WatchAdRewardClaimRewardReveice();
     });
 }
@@ -45,7 +45,7 @@ void TaskButtonScript::WatchAdRewardClaim() {
 void TaskButtonScript::SkipWatchAd() {
     slots::PlayButtonSound();
     engine::Ref<TaskButtonScript> self(this);
-    feature_slots::ShowRewardedAd([self] {
+    features::OfferRewardedAd([self] {
         if (TaskButtonScript* row = self.Get()) row->WatchAdSkipRewardRecenve();
     });
 }

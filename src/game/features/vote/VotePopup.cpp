@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/features/FeaturePendingSlots.h"
+#include "game/features/FeatureServices.h"
 #include "game/features/daily_reward/DailyRewardScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/features/vote/VoteButtonScript.h"
@@ -224,7 +224,7 @@ void VotePopup::CashClaimFunction() {
 
 void VotePopup::CashWatchAdFunction() {
     engine::Ref<VotePopup> self(this);
-    feature_slots::ShowRewardedAd([self] {
+    features::OfferRewardedAd([self] {
         if (VotePopup* popup = self.Get()) popup->PayCoins(popup->CashReward * popup->CashMultiplier);
     });
 }
@@ -237,7 +237,7 @@ void VotePopup::GemsClaimFunction() {
 void VotePopup::GemsWatchAdFunction() {
     slots::PlayButtonSound();
     engine::Ref<VotePopup> self(this);
-    feature_slots::ShowRewardedAd([self] {
+    features::OfferRewardedAd([self] {
         if (VotePopup* popup = self.Get()) popup->PayGems(popup->GemsReward * popup->GemsMultiplier);
     });
 }
