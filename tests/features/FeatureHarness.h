@@ -11,6 +11,14 @@
 namespace featuretest {
 
 inline constexpr const char* Popups = "PopupCanvas/BgPanel/";
+// After the main menu loads, the camera glides to the current level and opens its start
+// popup over the menu's buttons; the player closes it first. About this long passes.
+inline constexpr double MenuSettle = 2.1;
+
+// Loads the main menu and closes the level-start popup that comes over it.
+inline bool OpenMenu(runway::testing::Harness& h) {
+    return h.Load("MainMenu") && h.DismissLevelStart();
+}
 
 // The real ad manager over the local ad network, installed into a running session. Its
 // rewarded advertisement covers the screen with a count-down; Watch lets it run to its end

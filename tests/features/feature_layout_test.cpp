@@ -74,8 +74,7 @@ class FeatureLayout : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(FeatureLayout, ScreenHasNoFindings) {
     runway::testing::Harness h;
-    ASSERT_TRUE(h.Load("MainMenu"));
-    h.Advance(1);
+    ASSERT_TRUE(featuretest::OpenMenu(h)) << h.lastError;
     if (GetParam().open) GetParam().open(h);
     h.Advance(1); // transitions settled
     const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine());

@@ -47,8 +47,7 @@ TEST(SpinWheelAngles, NetTurnsBringTheTargetUnderThePointer) {
 struct Wheel : runway::testing::Harness {
     explicit Wheel(uint64_t seed = 1) : Harness(seed) {}
     bool Open() {
-        if (!Load("MainMenu")) return false;
-        Advance(0.5);
+        if (!OpenMenu(*this)) return false;
         if (!Tap(OpenButton)) return false;
         Advance(0.6);
         return controller() != nullptr;

@@ -16,8 +16,7 @@ constexpr const char* CoinPlus = "OverlayCanvas/Header/CurrencyHeader/CoinCounte
 
 TEST(FreeStore, EachOfferPaysItsAmountForEveryWatchedAdvertisement) {
     runway::testing::Harness h;
-    ASSERT_TRUE(h.Load("MainMenu"));
-    h.Advance(0.5);
+    ASSERT_TRUE(OpenMenu(h)) << h.lastError;
     ASSERT_TRUE(h.Tap("OverlayCanvas/BottomBar/StoreTab"));
     h.Advance(1);
     EXPECT_FALSE(h.Find(Store + "CloseButton")->ActiveSelf()); // a tab's page in the main menu
@@ -45,8 +44,7 @@ TEST(FreeStore, EachOfferPaysItsAmountForEveryWatchedAdvertisement) {
 
 TEST(FreeStore, TheHeadersStoreButtonInTheMainMenuSelectsTheStoreTab) {
     runway::testing::Harness h;
-    ASSERT_TRUE(h.Load("MainMenu"));
-    h.Advance(0.5);
+    ASSERT_TRUE(OpenMenu(h)) << h.lastError;
     ASSERT_TRUE(h.Tap(CoinPlus)) << h.lastError;
     h.Advance(1);
     EXPECT_NE(h.Find(std::string(Popups) + "StorePopup"), nullptr);

@@ -23,8 +23,7 @@ const std::string Rows = std::string(Popups) + "TaskPopup/InnerPanel/";
 
 struct Tasks : runway::testing::Harness {
     bool Open() {
-        if (!Load("MainMenu")) return false;
-        Advance(0.5);
+        if (!OpenMenu(*this)) return false;
         if (!Tap("OverlayCanvas/BottomBar/TasksTab")) return false;
         Advance(1);
         return Row(0) != nullptr;

@@ -25,8 +25,7 @@ constexpr double VoteSeconds = 3.35;
 
 struct Vote : runway::testing::Harness {
     bool Open() {
-        if (!Load("MainMenu")) return false;
-        Advance(0.5);
+        if (!OpenMenu(*this)) return false;
         if (!Tap("OverlayCanvas/BottomBar/VoteTab")) return false;
         Advance(0.6);
         if (!Tap(std::string(Popups) + "VotePopup/InnerPanel/VoteMainPanel/VoteButton")) return false;

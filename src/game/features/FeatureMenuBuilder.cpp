@@ -25,7 +25,7 @@ void BuildFeatureManagers(engine::Node& root) {
 
 namespace {
 // From the top of the side columns down.
-constexpr engine::Vec2 FirstButtonPosition{0, 290};
+constexpr engine::Vec2 FirstButtonPosition{0, 150};
 } // namespace
 
 void BuildFeatureButtons(engine::Node& leftButtons, engine::Node& rightButtons) {

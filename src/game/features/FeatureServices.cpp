@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/ads/ADManager.h"
-#include "game/shell/ShellPendingSlots.h"
+#include "game/progression/LevelManagerScript.h"
 #include "game/shell/analytics/CustomAnaltyics.h"
 
 namespace game::features {
@@ -28,7 +28,7 @@ void SendDesignEvent(const std::string& eventName) {
 }
 
 void ReturnToMap() {
-    shell_slots::ClickOnMapButtonStartGamePanelOpen();
+    LevelManagerScript::ClickOnMapButtonStartGamePanelOpen();
 }
 
 } // namespace game::features

@@ -4,7 +4,9 @@
 #include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/features/FeatureMenuBuilder.h"
+#include "game/progression/WorldMapBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
+#include "game/scenes/MainMenuLinks.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -12,6 +14,7 @@
 #include "game/shell/SettingPanelOpenScript.h"
 #include "game/shell/profile/ProfileBuilder.h"
 #include "game/shell/profile/ProfileScripts.h"
+#include "game/tutorials/MainMenuTutorialBuilder.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
 
@@ -112,12 +115,11 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
     BuildShellServices(root, engine);
     features::BuildFeatureManagers(root);
-    // The world map's place (world sprites seen through the camera, drawn before the canvases).
-    widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
-
+    // The canvas holds no full-screen picture: the world map behind it takes the drags.
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
-    // Stands behind the menu until the world map covers the screen.
-    widgets::AddImage(*canvas, "Background", art::MenuBackground, {0, 0}, FullScreen);
+    // The world map (world sprites seen through the camera, drawn before the canvases),
+    // its level progression, the play control and the level-list button.
+    progression::BuildWorldMap(root, *canvas);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
@@ -158,6 +160,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildWallet(root);
     BuildPopupFrame(root);
     features::BuildFeatureOverlays(root);
+    tutorials::BuildMainMenuTutorial(root);
+    root.CreateChild("MainMenuLinks")->AddComponent<MainMenuLinks>();
     // The banner comes once the main menu has started.
     root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }

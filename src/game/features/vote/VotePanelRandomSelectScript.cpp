@@ -1,12 +1,12 @@
 #include "game/features/vote/VotePanelRandomSelectScript.h"
 
-#include "game/features/FeaturePendingSlots.h"
+#include "engine/core/Engine.h"
 
 namespace game {
 
 void VotePanelRandomSelectScript::OnEnable() {
-    const std::string picture = feature_slots::GetRandomCharacterIcon();
-    if (CharacterImage && !picture.empty()) CharacterImage->sprite = picture;
+    if (!characterData || !CharacterImage || characterData->CharacterIcon.empty()) return;
+    CharacterImage->sprite = characterData->GetRandomCharacterIcon(GetEngine().GetRandom());
 }
 
 } // namespace game

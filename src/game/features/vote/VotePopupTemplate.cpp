@@ -7,6 +7,7 @@
 #include "game/features/vote/VotePanelRandomSelectScript.h"
 #include "game/features/vote/VotePopup.h"
 #include "game/features/vote/VoteShowScript.h"
+#include "game/progression/LevelContent.h"
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
@@ -120,7 +121,9 @@ std::unique_ptr<engine::Node> BuildVotePopup(engine::Engine& /*engine*/) {
                                                {-330, -520}, {120, 120});
     picture->raycastTarget = false;
     picture->preserveAspect = true;
-    picture->GetNode()->AddComponent<VotePanelRandomSelectScript>()->CharacterImage = picture;
+    auto* randomPicture = picture->GetNode()->AddComponent<VotePanelRandomSelectScript>();
+    randomPicture->CharacterImage = picture;
+    randomPicture->characterData = &LevelContent::Instance().Data().characters;
     widgets::LabelStyle prompt = White(40);
     prompt.shadow = true;
     widgets::AddLabel(*opening, "Prompt", "Vote for the best look!", {80, -520}, {620, 70}, prompt);
