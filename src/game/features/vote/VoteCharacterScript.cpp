@@ -41,7 +41,8 @@ void VoteCharacterScript::CharacterDataSetFunction() {
     if (!CategoryDataContainer.empty()) {
         const CategoryDataContainerScriptable* mode =
             CategoryDataContainer[size_t(random.Range(0, int(CategoryDataContainer.size())))];
-        for (const CategoryDataScriptable& category : mode ? mode->CategoryData : std::vector<CategoryDataScriptable>{}) {
+        static const std::vector<CategoryDataScriptable> none;
+        for (const CategoryDataScriptable& category : mode ? mode->CategoryData : none) {
             const int index = category.BodyPartIndex;
             if (index < 0 || size_t(index) >= MainBody.size() || !MainBody[size_t(index)] || category.CategoryItem.empty())
                 continue;
