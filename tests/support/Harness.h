@@ -78,8 +78,12 @@ public:
     }
     // The layout check over everything on screen now: overflowing text, small tap
     // targets, elements off screen, overlapping buttons.
+    // Runs on each standard screen shape (9:16, 9:19.5, 9:20, 3:4), a frame on each first.
     engine::LayoutReport CheckLayout(const engine::LayoutCheckOptions& options = {}) {
-        return engine::LayoutCheck::Run(Engine(), options);
+        return CheckLayout(Engine().TextMeasurer(), options);
+    }
+    engine::LayoutReport CheckLayout(engine::ITextMeasurer& measurer, const engine::LayoutCheckOptions& options = {}) {
+        return engine::LayoutCheck::RunAtAspects(Engine(), measurer, [this] { Step(1); }, options);
     }
     // Runs a scenario script given as text; returns "" or the failure message.
     std::string Script(const std::string& text) {

@@ -122,23 +122,31 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     progression::BuildWorldMap(root, *canvas);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
+    widgets::StretchFull(*others);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
     others->AddComponent<MainMenuOtherButtonCanvasScript>()->MainMenuCanvasGroup = othersGroup;
-    widgets::AddIconButton(*others, "SettingButton", art::SettingsButton, SettingButtonPosition,
-                           SettingButtonSize)
-        ->GetNode()
-        ->AddComponent<SettingPanelOpenScript>();
-    engine::Node* leftButtons = widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
-    engine::Node* rightButtons =
-        widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
-    features::BuildFeatureButtons(*leftButtons, *rightButtons);
+    engine::Node* setting =
+        widgets::AddIconButton(*others, "SettingButton", art::SettingsButton, SettingButtonPosition,
+                               SettingButtonSize)
+            ->GetNode();
+    setting->AddComponent<SettingPanelOpenScript>();
+    widgets::AnchorTopRight(*setting);
+    // The feature columns keep to the sides of a wider screen.
+    engine::Node* left = widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
+    engine::Node* right = widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    left->anchorMin.x = left->anchorMax.x = 0;
+    right->anchorMin.x = right->anchorMax.x = 1;
+    features::BuildFeatureButtons(*left, *right);
     AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
+    // The profile card sits just under the header, at the top edge.
+    if (engine::Node* card = others->Find("Profile")) widgets::AnchorTopLeft(*card);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
     engine::Image* barImage = widgets::AddSliced(overlay, "BottomBar", art::TabBar, BottomBarPosition,
                                                  {FullScreen.x, BottomBarHeight});
     engine::Node& bar = *barImage->GetNode();
+    widgets::AnchorBottomBar(bar);
     MainMenuButtonScript* mapTab = nullptr;
     for (size_t i = 0; i < Tabs.size(); ++i) {
         const float x = -FullScreen.x / 2 + TabWidth * (float(i) + 0.5f);
