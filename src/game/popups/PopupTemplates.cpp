@@ -2,6 +2,7 @@
 
 #include "game/economy/RewardShowPopupTemplate.h"
 #include "game/features/FeaturePopupTemplates.h"
+#include "game/match/popups/MatchPopupTemplates.h"
 #include "game/popups/AlertPopupTemplate.h"
 #include "game/progression/popups/ProgressionPopupTemplates.h"
 #include "game/shell/settings/SettingPopupTemplate.h"
@@ -17,6 +18,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     RegisterRewardShowPopup(engine);
     RegisterWardrobePopups(engine);
     RegisterProgressionPopups(engine);
+    RegisterMatchPopups(engine);
     RegisterShellPopups(engine);
     features::RegisterFeaturePopups(engine);
 }
