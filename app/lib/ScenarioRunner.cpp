@@ -150,6 +150,25 @@ void ScenarioRunner::AddBuiltins() {
         s.ManualClock()->AdvanceSeconds(seconds);
         return "";
     });
+    AddCommand("set-zone", 1, [&s](const auto& a) -> std::string {
+        if (!s.ManualClock()) return "set-zone needs the manual clock of a headless run";
+        // "+14:00" / "-12:00": a fixed offset; anything else a zone name ("Europe/Berlin").
+        if (a[0].empty()) return "expected a time zone";
+        if ((a[0].front() == '+' || a[0].front() == '-') && a[0].size() == 6 && a[0][3] == ':') {
+            double hours, minutes;
+            if (!ParseDouble(a[0].substr(1, 2), hours) || !ParseDouble(a[0].substr(4, 2), minutes))
+                return "expected an offset like +14:00, got '" + a[0] + "'";
+            const int sign = a[0].front() == '-' ? -1 : 1;
+            s.ManualClock()->SetFixedOffsetMinutes(sign * int(hours * 60 + minutes));
+            return "";
+        }
+        try {
+            s.ManualClock()->SetZone(a[0]);
+        } catch (const std::exception&) {
+            return "unknown time zone '" + a[0] + "'";
+        }
+        return "";
+    });
     AddCommand("set-pref", 2, [&s](const auto& a) -> std::string {
         s.Preferences().SetString(a[0], a[1]);
         s.Preferences().Flush();

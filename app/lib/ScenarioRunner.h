@@ -29,6 +29,7 @@ namespace runway {
 //   expect-log TEXT          a log line so far contains TEXT
 //   set-clock ISO            the device clock shows this local time (YYYY-MM-DDTHH:MM:SS)
 //   move-clock SECONDS       the device clock moves (may be negative; at most 100 years)
+//   set-zone ZONE            the device's time zone: "+14:00", "-12:00" or a zone name
 //   set-pref KEY TEXT        writes the stored text under KEY
 //   expect-pref KEY TEXT     the stored text under KEY is exactly TEXT ("" for empty)
 //   (and the game's own commands: see GameScriptCommands.h)

@@ -7,6 +7,7 @@
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
 #include "game/ads/AdSettings.h"
 #include "game/content/ArtManifest.h"
+#include "game/features/content/FeatureContent.h"
 #include "game/progression/LevelContent.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/shell/settings/LinkSettings.h"
@@ -43,6 +44,11 @@ int Validate(const std::string& assets) {
     pictures.push_back(levels.data.map.Sprite);
     for (const auto* list : {&levels.data.characters.CharacterIcon, &levels.data.backgrounds.LevelBgIcon})
         pictures.insert(pictures.end(), list->begin(), list->end());
+    game::features::FeatureContentData features;
+    if (std::string fault = game::features::ReadFeatureContent(assets, features); !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 1;
+    }
     std::vector<game::Notification> notifications;
     game::LinkSettings links;
     std::string fault;
@@ -69,6 +75,9 @@ int Validate(const std::string& assets) {
                 "items, %zu levels on the map; %zu pictures rasterised\n",
                 summary.modes, summary.clothingCategories, summary.clothingItems, summary.makeupCategories,
                 summary.makeupItems, levels.data.levels.levelData.size(), named.size());
+    std::printf("features ok: %zu calendar days, %zu wheel sectors, %zu tasks, %zu vote options\n",
+                features.dailyReward.days.size(), features.spinWheel.sectors.size(), features.tasks.tasks.size(),
+                features.vote.options.size());
     return 0;
 }
 
