@@ -132,8 +132,9 @@ bool Crawler::TapRandom() {
 
 void Crawler::DragRandom() {
     // Mostly up and down, as a player scrolls the level map.
-    std::uniform_real_distribution<float> x(-400, 400), y(-800, 800);
-    const engine::Vec2 from{x(m_rng), y(m_rng)}, to{from.x + x(m_rng) * 0.25f, y(m_rng)};
+    // Whole layout units, so that the script's line plays exactly the same drag.
+    std::uniform_int_distribution<int> x(-400, 400), y(-800, 800);
+    const engine::Vec2 from{float(x(m_rng)), float(y(m_rng))}, to{from.x + float(x(m_rng) / 4), float(y(m_rng))};
     const int frames = 6 + int(m_rng() % 30);
     std::ostringstream line;
     line << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << ' ' << double(frames) / Fps;
