@@ -26,8 +26,8 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     services.clock = clock;
     services.seed = m_options.seed;
     m_engine = std::make_unique<engine::Engine>(services);
-    // The save store reaches the preferences through a process-wide binding; the newest
-    // session holds it until it ends.
+    // The save store reaches the preferences through a process-wide binding, held until
+    // the session ends.
     game::BinaryData::BindPreferences(m_preferences);
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
@@ -39,10 +39,9 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
 }
 
 GameSession::~GameSession() {
+    // The scene's teardown still reaches the bound store; the process state is reset once
+    // the members are gone.
     m_engine.reset();
-    game::BinaryData::BindPreferences(nullptr);
-    game::BinaryData::BindClock(nullptr);
-    game::BinaryData::BindLog(nullptr);
 }
 
 void GameSession::Step(int frames) {

@@ -78,9 +78,10 @@ int RunMain(int argc, char** argv) {
     session.verbose = options.verbose;
     std::string assetsError;
     session.assetsDir = ResolveAssetsDir(options, &assetsError);
-    if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
 
     GameSession game(session);
+    // After the session opens: it starts the match state at its defaults.
+    if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
     if (game.ManualClock()) game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
 
     if (options.headless) return RunScript(game, options);

@@ -214,12 +214,12 @@ TEST(RewardFlyIn, WhereNothingCanFlyThePayoutIsCreditedAtOnce) {
         bare.flyIn = false;
         world.Load("NoFlyIn", bare);
         EXPECT_EQ(game::RewardAddAnimationScript::Instance, nullptr);
-        EXPECT_FALSE(CurrencyManagerScript::GemsRewardHook);
+        EXPECT_FALSE(CurrencyManagerScript::GemsRewardHook.HasAnswer());
         CurrencyManagerScript::GemsRewardAddAnimation(19);
         EXPECT_EQ(CurrencyManagerScript::GetGemsSave(), 19);
         EXPECT_EQ(world.GemsLabel(), "19");
     }
-    EXPECT_FALSE(CurrencyManagerScript::CoinRewardHook);
+    EXPECT_FALSE(CurrencyManagerScript::CoinRewardHook.HasAnswer());
 }
 
 TEST(RewardFlyIn, TrialComponentFliesItsAmountFiveSecondsInAndLogsEachCredit) {

@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Signal.h"
+#include "engine/core/StaticInstance.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/RewardAddIconMoveScript.h"
 
@@ -30,7 +32,8 @@ public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
     // The fly-in of the current scene; set when it wakes, cleared when it goes.
-    static inline RewardAddAnimationScript* Instance = nullptr;
+    static inline engine::StaticInstance<RewardAddAnimationScript> Instance{
+        "the \"RewardFlyIn\" node of the overlay canvas of MainMenu and GamePlay (BuildRewardFlyIn)"};
 
     // --- scene values ---
     // Builds one flying icon: a node whose root holds a RewardAddIconMoveScript.
@@ -87,7 +90,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Gives up the wallet's hooks, and Instance while it is this one.
     void Unpublish();
+
+    // This fly-in's answers to the wallet's CoinRewardHook and GemsRewardHook.
+    engine::Connection m_coinRewardHook;
+    engine::Connection m_gemsRewardHook;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 // Slots and services the interface frame calls whose owners are not built yet. Each
 // entry moves to its owner when that class is built, and its callers switch to the
@@ -8,15 +9,15 @@
 namespace game::slots {
 
 // TaskManagerScript::ShowTaskIndexRemove: the list of shown tasks is emptied.
-inline engine::Signal<void()> ShowTaskIndexRemove;
+inline engine::StaticSlot<void()> ShowTaskIndexRemove;
 // VoteCharacterScript::CharacterDisable: the vote screen's characters are switched off.
-inline engine::Signal<void()> CharacterDisable;
+inline engine::StaticSlot<void()> CharacterDisable;
 
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
-inline engine::Signal<void()> PlayButtonSound;
+inline engine::StaticSlot<void()> PlayButtonSound;
 // Stand-in for ADManager::Instance->FullScreenADShow->ShowAD(), guarded by the instance
 // test: offers a timed full-screen advertisement.
-inline engine::Signal<void()> ShowFullScreenAD;
+inline engine::StaticSlot<void()> ShowFullScreenAD;
 
 } // namespace game::slots

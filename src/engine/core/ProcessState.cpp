@@ -1,0 +1,61 @@
+#include "engine/core/ProcessState.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Registry {
+    std::vector<ProcessStatic*> entries;
+    int openScopes = 0;
+};
+
+// Built on first use, so statics of any translation unit may register during static
+// initialisation; it outlives every entry that registered while it was being built.
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+ProcessStatic::ProcessStatic(const char* kind, std::source_location where) : m_kind(kind), m_where(where) {
+    TheRegistry().entries.push_back(this);
+}
+
+ProcessStatic::~ProcessStatic() {
+    auto& entries = TheRegistry().entries;
+    entries.erase(std::remove(entries.begin(), entries.end(), this), entries.end());
+}
+
+std::string ProcessStatic::Where() const {
+    return std::string(m_where.file_name()) + ":" + std::to_string(m_where.line());
+}
+
+void ProcessState::ResetAll() {
+    // A copy: a reset may destroy a callback that owns a local entry.
+    const std::vector<ProcessStatic*> entries = TheRegistry().entries;
+    for (ProcessStatic* entry : entries) {
+        const auto& live = TheRegistry().entries;
+        if (std::find(live.begin(), live.end(), entry) != live.end()) entry->ResetProcessState();
+    }
+}
+
+void ProcessState::ForEach(const std::function<void(const ProcessStatic&)>& visit) {
+    const std::vector<ProcessStatic*> entries = TheRegistry().entries;
+    for (const ProcessStatic* entry : entries) visit(*entry);
+}
+
+bool ProcessState::ScopeOpen() { return TheRegistry().openScopes > 0; }
+
+ProcessStateScope::ProcessStateScope() {
+    if (TheRegistry().openScopes++ == 0) ProcessState::ResetAll();
+}
+
+ProcessStateScope::~ProcessStateScope() {
+    if (--TheRegistry().openScopes == 0) ProcessState::ResetAll();
+}
+
+} // namespace engine
