@@ -1,13 +1,5 @@
 // A session owns the process-wide state: whatever a run leaves in the game's statics is
 // gone when it ends, and the next session in the same process starts as a new process.
-#include <gtest/gtest.h>
-
-#include <cctype>
-#include <functional>
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "engine/core/ProcessState.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyManagerScript.h"
@@ -21,6 +13,13 @@
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "support/Harness.h"
+
+#include <cctype>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using game::CurrencyManagerScript;
 using game::StaticVariableScript;
@@ -79,8 +78,7 @@ const Kind Kinds[] = {
          if (game::CategoryManagerScript::GetCategoryButton.HasAnswer()) return "the slot still answers";
          return g_forgottenAnswer.Connected() ? "the connection still counts as connected" : "";
      }},
-    {"stand-in slot",
-     [](Harness&) { g_forgottenAnswer = game::slots::PlayButtonSound.Connect([] {}); },
+    {"stand-in slot", [](Harness&) { g_forgottenAnswer = game::slots::PlayButtonSound.Connect([] {}); },
      [] { return game::slots::PlayButtonSound.HasAnswer() ? "the stand-in still answers" : ""; }},
     {"reward hook",
      [](Harness& h) {
@@ -89,7 +87,8 @@ const Kind Kinds[] = {
          g_forgottenAnswer = CurrencyManagerScript::GemsRewardHook.Connect([](std::string) {});
      },
      [] {
-         return CurrencyManagerScript::CoinRewardHook.HasAnswer() || CurrencyManagerScript::GemsRewardHook.HasAnswer()
+         return CurrencyManagerScript::CoinRewardHook.HasAnswer() ||
+                        CurrencyManagerScript::GemsRewardHook.HasAnswer()
                     ? "a reward hook still answers"
                     : "";
      }},
@@ -104,12 +103,16 @@ const Kind Kinds[] = {
      },
      [] { return MatchStateAtDefaults() ? "" : "the match state is not at its defaults"; }},
     {"save store binding", [](Harness& h) { g_boundStore = &h.prefs(); },
-     [] { return &game::BinaryData::Preferences() == g_boundStore ? "the session's store is still bound" : ""; }},
+     [] {
+         return &game::BinaryData::Preferences() == g_boundStore ? "the session's store is still bound" : "";
+     }},
     {"log switch", [](Harness&) { game::SplashSceneScript::KeepLogOn = true; },
      [] { return game::SplashSceneScript::KeepLogOn ? "the log stays on" : ""; }},
 };
 
-void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.name; }
+void PrintTo(const Kind& kind, std::ostream* os) {
+    *os << kind.name;
+}
 
 class EveryKind : public ::testing::TestWithParam<Kind> {};
 
@@ -125,13 +128,12 @@ TEST_P(EveryKind, IsBackAtItsStartOnceTheSessionEnds) {
     EXPECT_EQ(NotAtReset(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(ProcessState, EveryKind, ::testing::ValuesIn(Kinds),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(ProcessState, EveryKind, ::testing::ValuesIn(Kinds), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 TEST(ProcessState, ASecondSessionStartsCleanAfterOneEndedMidMatchWithAPopupOpen) {
     {

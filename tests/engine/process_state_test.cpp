@@ -36,7 +36,9 @@ void Dirty(Hub& hub, std::vector<Connection>& keep) {
     Hub::Counter = 5;
 }
 
-bool HubAtStart() { return !Hub::Instance && !Hub::Ask.HasAnswer() && !Hub::Ping.HasAnswer() && Hub::Counter == 0; }
+bool HubAtStart() {
+    return !Hub::Instance && !Hub::Ask.HasAnswer() && !Hub::Ping.HasAnswer() && Hub::Counter == 0;
+}
 
 std::vector<std::string> NotAtReset() {
     std::vector<std::string> found;
@@ -78,7 +80,8 @@ TEST(ProcessState, EntriesNameWhereTheyAreDeclaredAndLeaveWhenDestroyed) {
     {
         StaticSlot<void()> local;
         ProcessState::ForEach([&](const engine::ProcessStatic& entry) {
-            if (entry.Where().find("process_state_test.cpp") != std::string::npos) kinds.push_back(entry.Kind());
+            if (entry.Where().find("process_state_test.cpp") != std::string::npos)
+                kinds.push_back(entry.Kind());
         });
         ProcessStateScope scope; // must not touch anything gone
         Connection c = local.Connect([] {});
