@@ -58,6 +58,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_flag("--verbose", out.verbose, "Keep the debug log on");
     auto* modeOption = app.add_option("--mode", mode, "Mode N")->check(CLI::NonNegativeNumber);
     app.add_flag("--software", out.software, "Use the software renderer");
+    app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);

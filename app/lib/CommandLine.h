@@ -22,6 +22,7 @@ struct RunOptions {
     bool verbose = false;                      // --verbose: keep the debug log on; platform details
     std::optional<int> mode;                   // --mode N
     bool software = false;                     // --software: the software renderer even with a GPU
+    bool offline = false;                      // --offline: the device reports no network
 };
 
 struct ParseOutcome {

@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
 #include "app/lib/CommandLine.h"
+#include "app/lib/TapReach.h"
 #include "game/persistence/BinaryData.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
@@ -24,6 +25,8 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     engine::EngineServices services;
     services.preferences = m_preferences;
     services.clock = clock;
+    services.browser = m_options.browser;
+    services.reachability = m_options.reachability;
     services.seed = m_options.seed;
     m_engine = std::make_unique<engine::Engine>(services);
     // The save store reaches the preferences through a process-wide binding, held until
@@ -71,8 +74,7 @@ engine::Node* GameSession::Find(const std::string& path) const {
 }
 
 engine::Vec2 GameSession::TapPoint(const engine::Node& node) {
-    const engine::Rect r = node.LocalRect();
-    return node.WorldMatrix().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0}).xy();
+    return tap_reach::CentreOf(node);
 }
 
 static bool IsSelfOrAncestor(const engine::Node* ancestor, const engine::Node* node) {
@@ -89,7 +91,10 @@ bool GameSession::Tap(const std::string& path, std::string* error) {
     engine::Node* node = Find(path);
     if (!node) return fail("no node at '" + path + "'");
     if (!node->ActiveInHierarchy()) return fail("'" + path + "' is hidden");
+    // A person scrolls an item into view before touching it; one frame lets the list settle.
+    if (!tap_reach::WhyUnreachable(*node, TapPoint(*node)).empty() && tap_reach::ScrollIntoView(*node)) Step(1);
     const engine::Vec2 point = TapPoint(*node);
+    if (std::string why = tap_reach::WhyUnreachable(*node, point); !why.empty()) return fail(why);
     const auto top = engine::UiRaycast::Topmost(*m_engine, point);
     engine::Node* hit = top ? top->node : nullptr;
     if (hit && !IsSelfOrAncestor(node, hit) && !IsSelfOrAncestor(hit, node))

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
+#include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
 
@@ -16,6 +17,10 @@ struct SessionOptions {
     engine::IPreferences* preferences = nullptr;
     // The device clock; a ManualClock (moved by Step) when null.
     engine::IClock* clock = nullptr;
+    // The link opener and the network reachability; the engine's recording opener and a
+    // fixed "reachable" when null (tests never start a browser).
+    engine::IBrowser* browser = nullptr;
+    engine::IReachability* reachability = nullptr;
     uint64_t seed = 1;
     // Where assets/ is; empty means "find it" (next to the executable, then the source tree).
     std::string assetsDir;

@@ -11,6 +11,8 @@
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
 #include "game/persistence/StaticVariableScript.h"
+#include "platform/os/HostReachability.h"
+#include "platform/os/SystemBrowser.h"
 #include "platform/sdl2/SdlRunner.h"
 
 namespace runway {
@@ -76,6 +78,16 @@ int RunMain(int argc, char** argv) {
     session.clock = simulated ? nullptr : &systemClock;
     session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
+    // Links open in the desktop's browser in a window; scripts and screenshots only record
+    // them. --offline reports no network.
+    platform::SystemBrowser systemBrowser;
+    platform::HostReachability hostReachability;
+    engine::FixedReachability noNetwork;
+    noNetwork.value = engine::NetworkReachability::NotReachable;
+    if (!simulated) session.browser = &systemBrowser;
+    session.reachability = options.offline ? static_cast<engine::IReachability*>(&noNetwork)
+                           : simulated     ? nullptr
+                                           : &hostReachability;
     std::string assetsError;
     session.assetsDir = ResolveAssetsDir(options, &assetsError);
 

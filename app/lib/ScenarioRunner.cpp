@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "app/lib/GameScriptCommands.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace runway {
@@ -15,6 +16,23 @@ static bool ParseDouble(const std::string& s, double& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc{} && p == end && std::isfinite(out);
+}
+
+static std::string Plain(double v) {
+    std::ostringstream out;
+    out.precision(12);
+    out << v;
+    return out.str();
+}
+
+std::string ScenarioRunner::NumberArg(const std::string& text, double min, double max, const std::string& what,
+                                      double& out, bool whole) {
+    const std::string range = Plain(min) + " to " + Plain(max);
+    if (!ParseDouble(text, out) || (whole && out != std::floor(out)))
+        return "expected " + std::string(whole ? "a whole number" : "a number") + " of " + what + " (" + range +
+               "), got '" + text + "'";
+    if (out < min || out > max) return "expected " + range + " " + what + ", got '" + text + "'";
+    return "";
 }
 
 static std::string Unquote(std::string s) {
@@ -64,19 +82,34 @@ void ScenarioRunner::AddBuiltins() {
     });
     AddCommand("wait", 1, [&s](const auto& a) -> std::string {
         double seconds;
-        if (!ParseDouble(a[0], seconds) || seconds < 0) return "expected a number of seconds, got '" + a[0] + "'";
+        if (auto e = NumberArg(a[0], 0, MaxWaitSeconds, "seconds", seconds); !e.empty())
+            return e + "; move-clock moves the device clock further";
         s.Advance(seconds);
         return "";
     });
     AddCommand("frames", 1, [&s](const auto& a) -> std::string {
         double n;
-        if (!ParseDouble(a[0], n) || n < 0 || n != std::floor(n)) return "expected a whole number of frames";
+        if (auto e = NumberArg(a[0], 0, MaxFrames, "frames", n, true); !e.empty()) return e;
         s.Step(int(n));
         return "";
     });
     AddCommand("tap", 1, [&s](const auto& a) -> std::string {
         std::string error;
         return s.Tap(a[0], &error) ? "" : error;
+    });
+    AddCommand("scroll", 2, [&s](const auto& a) -> std::string {
+        engine::Node* n = s.Find(a[0]);
+        if (!n) return "no node at '" + a[0] + "'";
+        auto* view = n->GetComponent<engine::ScrollView>();
+        if (!view) return "'" + a[0] + "' is not a scrolling list";
+        double position;
+        if (auto e = NumberArg(a[1], 0, 1, "of the list's length", position); !e.empty()) return e;
+        view->StopMovement();
+        // Along the list's own axis: 0 is the start (left or top), 1 the end.
+        if (view->horizontal) view->SetHorizontalNormalizedPosition(float(position));
+        if (view->vertical) view->SetVerticalNormalizedPosition(float(1 - position));
+        s.Step(1);
+        return "";
     });
     AddCommand("expect-active", 1, [&s](const auto& a) -> std::string {
         engine::Node* n = s.Find(a[0]);
@@ -108,7 +141,8 @@ void ScenarioRunner::AddBuiltins() {
     AddCommand("move-clock", 1, [&s](const auto& a) -> std::string {
         if (!s.ManualClock()) return "move-clock needs the manual clock of a headless run";
         double seconds;
-        if (!ParseDouble(a[0], seconds)) return "expected a number of seconds, got '" + a[0] + "'";
+        if (auto e = NumberArg(a[0], -MaxClockMoveSeconds, MaxClockMoveSeconds, "seconds", seconds); !e.empty())
+            return e;
         s.ManualClock()->AdvanceSeconds(seconds);
         return "";
     });

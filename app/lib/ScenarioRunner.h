@@ -16,15 +16,19 @@ namespace runway {
 // spaces), and may be wrapped in double quotes to keep leading or trailing spaces.
 //
 //   load SCENE               load a scene and run one frame
-//   wait SECONDS             run frames for that much simulated time
-//   frames N                 run N frames
-//   tap PATH                 tap a node through the pointer (press frame, release frame)
+//   wait SECONDS             run frames for that much simulated time (at most an hour)
+//   frames N                 run N frames (at most an hour's worth)
+//   tap PATH                 tap a node through the pointer (press frame, release frame);
+//                            a node scrolled out of its list is scrolled into view first,
+//                            and a node off the screen or clipped fails with the reason
+//   scroll PATH POSITION     moves the scrolling list at PATH: 0 its start (left or top),
+//                            1 its end
 //   expect-active PATH       the node exists and is active in the hierarchy
 //   expect-inactive PATH     the node is missing or hidden
 //   expect-text PATH TEXT    the node's text label shows exactly TEXT
 //   expect-log TEXT          a log line so far contains TEXT
 //   set-clock ISO            the device clock shows this local time (YYYY-MM-DDTHH:MM:SS)
-//   move-clock SECONDS       the device clock moves (may be negative)
+//   move-clock SECONDS       the device clock moves (may be negative; at most 100 years)
 //   set-pref KEY TEXT        writes the stored text under KEY
 //   expect-pref KEY TEXT     the stored text under KEY is exactly TEXT ("" for empty)
 //   (and the game's own commands: see GameScriptCommands.h)
@@ -47,6 +51,16 @@ public:
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
     // `arity` counts the arguments; the last one takes the rest of the line.
     void AddCommand(const std::string& name, int arity, Command command);
+
+    // Bounds of the built-in commands' numbers: a script plays simulated frames one by one,
+    // so a huge count would never end, and the clock's ticks would overflow.
+    static constexpr double MaxWaitSeconds = 3600;
+    static constexpr double MaxFrames = 3600 * 60;
+    static constexpr double MaxClockMoveSeconds = 100.0 * 365.25 * 24 * 3600;
+    // Reads a number argument in [min, max] into `out`; returns "" or the message for the
+    // failing line ("expected 0 to 3600 seconds, got '1e8'"). For commands of every feature.
+    static std::string NumberArg(const std::string& text, double min, double max, const std::string& what,
+                                 double& out, bool whole = false);
 
 private:
     struct Entry {

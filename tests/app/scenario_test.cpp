@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "support/Harness.h"
 
@@ -51,6 +52,21 @@ void RegisterSample(engine::Engine& engine) {
         hidden->AddComponent<engine::Image>();
         hidden->AddComponent<engine::Button>();
         hidden->SetSiblingIndex(2);  // under Cover
+        engine::Node* away = canvas->CreateChild("Away");  // beyond the right edge
+        away->SetLocalPosition({700, -600, 0});
+        away->size = {200, 200};
+        away->AddComponent<engine::Image>();
+        away->AddComponent<engine::Button>();
+        // A fixed window whose child lies outside it: clipped, and no list to scroll.
+        engine::Node* window = canvas->CreateChild("Window");
+        window->SetLocalPosition({-300, -600, 0});
+        window->size = {200, 200};
+        window->AddComponent<engine::RectMask>();
+        engine::Node* inside = window->CreateChild("Clipped");
+        inside->SetLocalPosition({0, 250, 0});
+        inside->size = {150, 150};
+        inside->AddComponent<engine::Image>();
+        inside->AddComponent<engine::Button>();
     });
 }
 
@@ -95,7 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ScriptFailures,
     ::testing::Values(
         FailureCase{"bogus 1\n", "inline:2: unknown command 'bogus'"},
-        FailureCase{"wait soon\n", "inline:2: expected a number of seconds, got 'soon'"},
+        FailureCase{"wait soon\n", "inline:2: expected a number of seconds (0 to 3600), got 'soon'; move-clock "
+                                    "moves the device clock further"},
+        // Huge numbers would run frames for ever or overflow the clock.
+        FailureCase{"wait 1e8\n", "inline:2: expected 0 to 3600 seconds, got '1e8'; move-clock moves the device "
+                                   "clock further"},
+        FailureCase{"frames 1e10\n", "inline:2: expected 0 to 216000 frames, got '1e10'"},
+        FailureCase{"frames 2.5\n", "inline:2: expected a whole number of frames (0 to 216000), got '2.5'"},
+        FailureCase{"move-clock 9e11\n", "inline:2: expected -3155760000 to 3155760000 seconds, got '9e11'"},
+        FailureCase{"move-clock nan\n",
+                    "inline:2: expected a number of seconds (-3155760000 to 3155760000), got 'nan'"},
+        FailureCase{"tap Canvas/Away\n", "inline:2: 'Canvas/Away' is outside the visible area: off the screen "
+                                          "(its centre 700,-600)"},
+        FailureCase{"tap Canvas/Window/Clipped\n",
+                    "inline:2: 'Canvas/Window/Clipped' is outside the visible area: clipped by 'Canvas/Window' "
+                    "(its centre -300,-350)"},
+        FailureCase{"scroll Canvas/Label 0.5\n", "inline:2: 'Canvas/Label' is not a scrolling list"},
         FailureCase{"tap Canvas/Nowhere\n", "inline:2: no node at 'Canvas/Nowhere'"},
         FailureCase{"tap Canvas/Hidden\n", "inline:2: 'Canvas/Hidden' is covered by 'Canvas/Cover'"},
         FailureCase{"expect-text Canvas/Label Taps: 9\n",

@@ -229,7 +229,8 @@ TEST_F(PopupFixture, TwoEntriesBeforeEitherArrivesOpenBothAndRecordTheLast) {
 }
 
 TEST_F(FrameFixture, MissingTemplateNeverArrivesAndLeavesTheBackgroundUp) {
-    LoadScene("GamePlay"); // no stand-ins: only the alert popup has a template
+    LoadScene("GamePlay"); // no stand-ins, and the settings template taken away
+    h.Engine().GetResources().Unregister(game::popup_paths::SettingPopup);
     PopupControllerScript::SettingPanelOpen(3);
     h.Advance(1.0);
     EXPECT_TRUE(Popups().empty());

@@ -6,7 +6,9 @@
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/makeup/MakeupButtonScript.h"
 #include "game/wardrobe/rig/BodyParts.h"
+#include "platform/sdl2/CapturedPlatformLog.h"
 #include "platform/sdl2/SdlRunner.h"
+#include "support/ScreenshotCheck.h"
 
 #include <cstdlib>
 
@@ -70,12 +72,11 @@ TEST_F(LayoutTest, TheFaceStaysClearOfTheBars) {
     EXPECT_GE(back->WorldPosition().y - back->size.y / 2, barTop);
 }
 
-// Renders the makeup area to $RUNWAY_SHOT_DIR through the real renderer: makeup_area.png
-// (lipstick and blush chosen, blush shown) and makeup_popup.png (a locked blush tried on,
-// its purchase popup open). Skipped unless the folder is given.
+// Renders the makeup area through the real renderer: makeup_area.png (lipstick and blush
+// chosen, blush shown) and makeup_popup.png (a locked blush tried on, its purchase popup
+// open); kept in $RUNWAY_SHOT_DIR when set.
 TEST(MakeupScreenshot, RendersTheMakeupArea) {
-    const char* dir = std::getenv("RUNWAY_SHOT_DIR");
-    if (!dir) GTEST_SKIP() << "set RUNWAY_SHOT_DIR to write the screenshots";
+    const auto dir = runway::testing::ShotFolder("RUNWAY_SHOT_DIR", "makeup");
     game::CategoryDataContainerScriptable container = ShippedMakeup();
     for (bool popup : {false, true}) {
         SCOPED_TRACE(popup ? "popup" : "area");
@@ -96,9 +97,11 @@ TEST(MakeupScreenshot, RendersTheMakeupArea) {
         platform::SdlRunConfig config;
         config.window.width = 540;
         config.window.height = 960;
-        config.window.software = true;
+        runway::testing::UseDeterministicVideo(config);
         config.assetsDir = std::string(RUNWAY_SOURCE_DIR) + "/assets";
-        config.screenshotPath = std::string(dir) + (popup ? "/makeup_popup.png" : "/makeup_area.png");
+        const auto shot = dir / (popup ? "makeup_popup.png" : "makeup_area.png");
+        std::filesystem::remove(shot);
+        config.screenshotPath = shot.string();
         config.screenshotAt = 5.0;
         long frame = 0;
         config.beforeFrame = [&](double seconds) {
@@ -118,7 +121,10 @@ TEST(MakeupScreenshot, RendersTheMakeupArea) {
             if (frame == 120 && popup) manager->MakeupItemClickFunction(4, panel->CategoryItemButtonStore[4]);
         };
         platform::SdlRunner runner(config);
+        platform::CapturedPlatformLog log(runner.Log());
         ASSERT_EQ(runner.Run(h.Engine(), "MakeupShot"), 0);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        runway::testing::ExpectDrawnScreenshot(shot, 540, 960);
     }
 }
 

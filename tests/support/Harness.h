@@ -5,6 +5,8 @@
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Log.h"
@@ -47,6 +49,13 @@ public:
     }
     // Taps through the real pointer and ray cast; the reason lands in `lastError`.
     bool Tap(const std::string& path) { return session.Tap(path, &lastError); }
+    // Presses and releases the pointer at a layout point, whatever is (or is not) there.
+    void TapAt(engine::Vec2 point) {
+        Engine().GetInput().FeedDown(point);
+        Step(1);
+        Engine().GetInput().FeedUp(point);
+        Step(1);
+    }
     // The layout check over everything on screen now: overflowing text, small tap
     // targets, elements off screen, overlapping buttons.
     engine::LayoutReport CheckLayout(const engine::LayoutCheckOptions& options = {}) {

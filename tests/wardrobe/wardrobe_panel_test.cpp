@@ -53,11 +53,58 @@ TEST_F(WardrobeFixture, EveryRefillShowsTheStripFromItsFirstItem) {
     ChooseCategory(2);
     parts.itemScroll->SetHorizontalNormalizedPosition(1);
     h.Step(1);
-    h.Tap(ItemPath(0)); // scrolled out of view: the tap meets nothing
+    // Scrolled out of view: a touch where it was meets nothing.
+    h.TapAt(runway::GameSession::TapPoint(*h.Find(ItemPath(0))));
     EXPECT_NE(LastWorn(), "shoes/0_worn");
     ChooseCategory(0);
     ASSERT_TRUE(Tap(ItemPath(0)));
     EXPECT_EQ(LastWorn(), "hair/0_worn");
+}
+
+TEST_F(WardrobeFixture, ATapOnAnItemScrolledAwayScrollsItIntoViewFirst) {
+    for (int i = 4; i < 9; ++i)
+        modes[0].CategoryData[0].CategoryItem.push_back(Item("hair/" + std::to_string(i), true));
+    Open(0);
+    ChooseCategory(0);
+    // From the start the last item is out of view; from the end, the first.
+    ASSERT_TRUE(Tap(ItemPath(8))) << h.lastError;
+    EXPECT_EQ(LastWorn(), "hair/8_worn");
+    EXPECT_GT(parts.itemScroll->normalizedPosition.x, 0.5f);
+    ASSERT_TRUE(Tap(ItemPath(0))) << h.lastError;
+    EXPECT_EQ(LastWorn(), "hair/0_worn");
+    EXPECT_LT(parts.itemScroll->normalizedPosition.x, 0.5f);
+}
+
+TEST_F(WardrobeFixture, ASecondCategoryChosenDuringTheSlideWaitsUntilTheStripIsOutOfView) {
+    Open(0);
+    Tap(CategoryPath(2));
+    h.Advance(0.15); // half way out
+    ASSERT_TRUE(Tap(CategoryPath(0))) << h.lastError;
+    // Frame by frame: the old items stay on the strip while any of it can be seen.
+    bool refilled = false;
+    for (int frame = 0; frame < 120 && !refilled; ++frame) {
+        refilled = ItemButton(0)->CategoryItemImage->sprite == "hair/0";
+        if (!refilled) EXPECT_EQ(ItemButton(0)->CategoryItemImage->sprite, "m0/top/0") << "frame " << frame;
+        else EXPECT_NEAR(StripPosition().y, game::wardrobe_layout::ItemStripHiddenY, 0.5f) << "refilled in view";
+        h.Step(1);
+    }
+    EXPECT_TRUE(refilled);
+    h.Advance(1.0);
+    EXPECT_EQ(StripPosition(), (engine::Vec3{0, ItemStripY, 0}));
+    EXPECT_EQ(ItemButton(0)->CategoryItemImage->sprite, "hair/0");
+}
+
+TEST_F(WardrobeFixture, PreviewDuringACategorySlideFillsTheStripAwayAndKeepsItAway) {
+    Open(0);
+    Tap(CategoryPath(2));
+    h.Advance(0.1);
+    Panel().PreviewFunction();
+    h.Advance(1.0);
+    EXPECT_EQ(ItemButton(0)->CategoryItemImage->sprite, "shoes/0");
+    EXPECT_NEAR(StripPosition().y, game::wardrobe_layout::ItemStripHiddenY, 0.5f);
+    Panel().PreviewBackFunction();
+    h.Advance(1.0);
+    EXPECT_EQ(StripPosition(), (engine::Vec3{0, ItemStripY, 0}));
 }
 
 TEST_F(WardrobeFixture, StripKeepsItsOldItemsUntilItIsOutOfViewThenSlidesBackRefilled) {

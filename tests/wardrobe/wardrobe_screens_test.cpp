@@ -1,6 +1,6 @@
 // The dress-up area and both purchase popups as the player sees them, with the shipped
 // catalogue, the stage and the character: the layout check on each screen, and (with
-// RUNWAY_WARDROBE_SHOTS=<folder>) a screenshot of each for a person to look at.
+// a screenshot of each (kept in RUNWAY_WARDROBE_SHOTS=<folder> for a person to look at).
 #include "WardrobeFixture.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
@@ -12,6 +12,8 @@
 #include "platform/sdl2/SdlFonts.h"
 #include "platform/sdl2/SdlRunner.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
+#include "platform/sdl2/CapturedPlatformLog.h"
+#include "support/ScreenshotCheck.h"
 
 #include <cstdlib>
 #include <functional>
@@ -132,15 +134,18 @@ TEST_P(Screens, HasNoLayoutFindings) {
     EXPECT_TRUE(drawn.Ok()) << drawn.ToString();
 }
 
-// Writes <folder>/wardrobe_<screen>.png through the real renderer.
+// Writes wardrobe_<screen>.png through the real renderer (into $RUNWAY_WARDROBE_SHOTS when
+// set, to keep them): every picture drawn, no art missing.
 TEST_P(Screens, Screenshot) {
-    const char* folder = std::getenv("RUNWAY_WARDROBE_SHOTS");
-    if (!folder) GTEST_SKIP() << "set RUNWAY_WARDROBE_SHOTS=<folder> to write the screenshots";
+    const auto folder = runway::testing::ShotFolder("RUNWAY_WARDROBE_SHOTS", "wardrobe");
     platform::SdlRunConfig config;
+    runway::testing::UseDeterministicVideo(config);
     config.assetsDir = RUNWAY_SOURCE_DIR "/assets";
     config.window.width = 540;
     config.window.height = 960;
-    config.screenshotPath = std::string(folder) + "/wardrobe_" + GetParam().name + ".png";
+    const auto shot = folder / ("wardrobe_" + std::string(GetParam().name) + ".png");
+    std::filesystem::remove(shot);
+    config.screenshotPath = shot.string();
     config.screenshotAt = 2.2;
     double elapsed = 0;
     bool opened = false;
@@ -152,7 +157,10 @@ TEST_P(Screens, Screenshot) {
         }
     };
     platform::SdlRunner runner(config);
+    platform::CapturedPlatformLog log(runner.Log());
     EXPECT_EQ(runner.Run(h.Engine(), kDressUp), 0);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    runway::testing::ExpectDrawnScreenshot(shot, 540, 960);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wardrobe, Screens, ::testing::ValuesIn(kScreens),

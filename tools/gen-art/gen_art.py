@@ -16,11 +16,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import character_art  # noqa: E402
 import scenes_art  # noqa: E402
+import shell_art  # noqa: E402
 import ui_art  # noqa: E402
 import wardrobe_art  # noqa: E402
 
 # Folders this generator owns; stale .svg files in them are removed.
-OWNED = ("ui", "character", "stage", "wardrobe", "makeup")
+OWNED = ("ui", "character", "stage", "wardrobe", "makeup", "avatars")
 
 
 def main():
@@ -32,6 +33,7 @@ def main():
     arts = []
     arts += ui_art.build()
     arts += scenes_art.build()
+    arts += shell_art.build()
     arts += character_art.build()
     wardrobe_arts, wardrobe_manifest = wardrobe_art.build()
     arts += wardrobe_arts

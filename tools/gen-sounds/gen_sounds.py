@@ -231,6 +231,77 @@ def sfx_lose(rng):
     return t, 0.7
 
 
+def sfx_coin_b(rng):
+    t = Track(0.3)
+    t.add(0, tone(note_hz("C#6"), 0.07, "bell", decay=0.04, harmonics=((1, 1), (2, 0.3), (3, 0.15))), 0.8)
+    t.add(0.05, tone(note_hz("F#6"), 0.24, "bell", decay=0.08, harmonics=((1, 1), (2, 0.35), (4.2, 0.12))))
+    return t, 0.72
+
+
+def sfx_gem_b(rng):
+    t = Track(0.5)
+    for k, (f, g) in enumerate(((note_hz("G6"), 1.0), (note_hz("D7"), 0.7), (note_hz("G7"), 0.4))):
+        t.add(k * 0.03, tone(f, 0.45, "bell", decay=0.13, harmonics=((1, 1), (2.01, 0.25), (3.98, 0.1))), g)
+    return t, 0.68
+
+
+def sfx_buy(rng):
+    """Cash-register sparkle: a low thunk, two quick bright notes and a shimmer."""
+    t = Track(0.6)
+    t.add(0, tone(220, 0.12, "sine", decay=0.04, sweep_to=110), 0.8)
+    t.add(0.05, tone(note_hz("E6"), 0.12, "bell", decay=0.05), 0.6)
+    t.add(0.12, tone(note_hz("A6"), 0.4, "bell", decay=0.12, harmonics=((1, 1), (2, 0.3))), 0.7)
+    for i in range(5):
+        t.add(0.18 + i * 0.05, tone(note_hz(rng.choice(["C7", "E7", "A7"])), 0.15, "bell", decay=0.04), 0.2)
+    return t, 0.75
+
+
+def sfx_daily_claim(rng):
+    """A little fanfare for the daily gift: a rising triad and a held chord."""
+    t = Track(1.2)
+    for i, n in enumerate(("G5", "C6", "E6")):
+        t.add(i * 0.09, tone(note_hz(n), 0.18, "pulse", a=0.004), 0.45)
+    for n in ("C5", "G5", "E6"):
+        t.add(0.3, tone(note_hz(n), 0.8, "bell", decay=0.3, harmonics=((1, 1), (2, 0.25))), 0.35)
+    return t, 0.75
+
+
+def sfx_reward_claim(rng):
+    t = Track(0.8)
+    t.add(0, tone(500, 0.2, "sine", decay=0.08, sweep_to=1100), 0.8)
+    for i, n in enumerate(("E6", "G6", "C7")):
+        t.add(0.12 + i * 0.07, tone(note_hz(n), 0.35, "bell", decay=0.1), 0.45)
+    return t, 0.72
+
+
+def sfx_wheel_tick(rng):
+    t = Track(0.05)
+    t.add(0, tone(2400, 0.03, "pulse", decay=0.006, a=0.0005), 0.5)
+    t.add(0, noise(0.012, rng, decay=0.003), 0.3)
+    return t, 0.55
+
+
+def sfx_spin_wheel(rng):
+    """A whirring loop for the turning wheel (looped by the caller while it spins)."""
+    t = Track(1.0, loop=True)
+    t.add(0, highpass(noise(1.0, rng, lowpass=0.3), 0.7), 0.5)
+    for i in range(16):
+        t.add(i / 16, tone(1800, 0.02, "pulse", decay=0.005, a=0.0005), 0.25)
+    return t, 0.5
+
+
+def sfx_roulette_a(rng):
+    t = Track(0.12)
+    t.add(0, tone(note_hz("D6"), 0.1, "pulse", decay=0.03, a=0.001), 0.6)
+    return t, 0.6
+
+
+def sfx_roulette_b(rng):
+    t = Track(0.12)
+    t.add(0, tone(note_hz("G6"), 0.1, "pulse", decay=0.03, a=0.001), 0.6)
+    return t, 0.6
+
+
 # -- music ----------------------------------------------------------------------------
 
 def music_menu(rng):
@@ -276,6 +347,9 @@ def music_menu(rng):
 SOUNDS = {
     "button": sfx_button, "coin": sfx_coin, "gem": sfx_gem, "blast": sfx_blast, "put_on": sfx_put_on,
     "popup_open": sfx_popup_open, "win": sfx_win, "lose": sfx_lose, "score_tick": sfx_score_tick,
+    "coin_b": sfx_coin_b, "gem_b": sfx_gem_b, "buy": sfx_buy, "daily_claim": sfx_daily_claim,
+    "reward_claim": sfx_reward_claim, "wheel_tick": sfx_wheel_tick, "spin_wheel": sfx_spin_wheel,
+    "roulette_a": sfx_roulette_a, "roulette_b": sfx_roulette_b,
     "music_menu": music_menu,
 }
 

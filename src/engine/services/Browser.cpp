@@ -1,13 +1,6 @@
 #include "engine/services/Browser.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-
-extern char** environ;
 
 namespace engine {
 
@@ -29,40 +22,11 @@ bool IsOpenableUrl(const std::string& url) {
     return true;
 }
 
-bool SystemBrowser::OpenUrl(const std::string& url) {
-    if (!IsOpenableUrl(url)) return false;
-    // The address is one argument of the opener, never read by a shell.
-    const char* opener = "xdg-open";
-    std::string arg = url;
-    char* argv[] = {const_cast<char*>(opener), arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
-    // xdg-open returns at once after handing the address to the browser.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 bool RecordingBrowser::OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) return false;
     lastOpened = url;
     ++opened;
     return true;
-}
-
-NetworkReachability HostReachability::Reachability() const {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-    bool up = false;
-    for (ifaddrs* a = list; a; a = a->ifa_next) {
-        if (!a->ifa_addr || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP)) continue;
-        if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) {
-            up = true;
-            break;
-        }
-    }
-    freeifaddrs(list);
-    return up ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
 }
 
 } // namespace engine

@@ -14,11 +14,8 @@ public:
 // True for an absolute http:// or https:// address with a host and no control characters.
 bool IsOpenableUrl(const std::string& url);
 
-// Starts xdg-open (or the platform's opener) directly, without a shell.
-class SystemBrowser final : public IBrowser {
-public:
-    bool OpenUrl(const std::string& url) override;
-};
+// The system's browser and the host's network interfaces are platform services
+// (src/platform/os/): the engine holds only the interfaces.
 
 // Records what was asked, for tests.
 class RecordingBrowser final : public IBrowser {
@@ -34,13 +31,6 @@ class IReachability {
 public:
     virtual ~IReachability() = default;
     virtual NetworkReachability Reachability() const = 0;
-};
-
-// Reads the host's network interfaces: reachable when any interface other than
-// loopback is up with an address.
-class HostReachability final : public IReachability {
-public:
-    NetworkReachability Reachability() const override;
 };
 
 class FixedReachability final : public IReachability {

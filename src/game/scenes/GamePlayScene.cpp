@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/shell/sound/SoundManagerBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/tutorials/TutorialPanelsBuilder.h"
 #include "game/ui/BackButtonScript.h"
@@ -25,8 +26,9 @@ constexpr Vec2 BackButtonPosition{-450, 680};
 constexpr Vec2 BackButtonSize{150, 150};
 } // namespace
 
-void BuildGamePlayScene(engine::Scene& scene, engine::Engine& /*engine*/) {
+void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
+    BuildSoundManager(root, engine);
 
     // The stage and the character are world sprites under every canvas.
     BuildStage(&root);

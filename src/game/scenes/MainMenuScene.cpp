@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/shell/sound/SoundManagerBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -102,8 +103,9 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 
 } // namespace
 
-void BuildMainMenuScene(engine::Scene& scene, engine::Engine& /*engine*/) {
+void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
+    BuildSoundManager(root, engine);
     // The world map's place (world sprites seen through the camera, drawn before the canvases).
     widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
 

@@ -128,21 +128,31 @@ void CategoryPanelScript::FlushPendingFill() {
 void CategoryPanelScript::SlideItemStrip(engine::Vec3 to, bool out,
                                          std::function<void(std::function<void()>)> callback) {
     if (!CategoryItemObject) return;
-    FlushPendingFill();
+    const bool slideBack = bool(callback);
+    if (callback) {
+        // A fill still waiting is superseded: fills read the category chosen now, so the
+        // newest one shows the same items, and only once the strip is out of view.
+        m_pendingFill = std::move(callback);
+    } else if (!out) {
+        // Coming back into view: whatever was waiting must be on the strip first.
+        FlushPendingFill();
+    }
+    // An out-slide with no fill of its own keeps a waiting fill for when it is out.
     auto& tweens = GetEngine().Tweens();
     tweens.Kill(*CategoryItemObject);
     engine::Tween slide = tweens.LocalMove(*CategoryItemObject, to, SlideTime)
                               .SetEase(out ? engine::Ease::InBack : engine::Ease::OutBack);
-    if (!callback) return;
-    m_pendingFill = std::move(callback);
+    if (!m_pendingFill) return;
     engine::Ref<CategoryPanelScript> self(this);
-    slide.OnComplete([self] {
+    slide.OnComplete([self, slideBack] {
         CategoryPanelScript* panel = self.Get();
         if (!panel || !panel->m_pendingFill) return;
         auto fill = std::move(panel->m_pendingFill);
         panel->m_pendingFill = nullptr;
-        panel->RunFill(std::move(fill), [self] {
-            if (CategoryPanelScript* p = self.Get()) p->CategoryItemDefault();
+        // The slide that asked for the fill brings the strip back; a later slide that
+        // replaced it decides where the strip stays.
+        panel->RunFill(std::move(fill), [self, slideBack] {
+            if (CategoryPanelScript* p = self.Get(); p && slideBack) p->CategoryItemDefault();
         });
     });
 }
