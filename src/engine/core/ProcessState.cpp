@@ -1,6 +1,7 @@
 #include "engine/core/ProcessState.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace engine {
@@ -51,7 +52,15 @@ void ProcessState::ForEach(const std::function<void(const ProcessStatic&)>& visi
 bool ProcessState::ScopeOpen() { return TheRegistry().openScopes > 0; }
 
 ProcessStateScope::ProcessStateScope() {
-    if (TheRegistry().openScopes++ == 0) ProcessState::ResetAll();
+    if (TheRegistry().openScopes++ != 0) return;
+    // State set before the scope opened is lost now; say so, since a caller who did it
+    // on purpose (an answer connected before the session) would otherwise hunt for it.
+    ProcessState::ForEach([](const ProcessStatic& entry) {
+        if (!entry.IsAtReset())
+            std::fprintf(stderr, "process state: a session opens and clears the %s declared at %s\n", entry.Kind(),
+                         entry.Where().c_str());
+    });
+    ProcessState::ResetAll();
 }
 
 ProcessStateScope::~ProcessStateScope() {
