@@ -125,3 +125,6 @@ private:
 };
 
 } // namespace engine
+
+// Static slots are Signals owned by the session scope; every header with slots has them.
+#include "engine/core/StaticSlot.h"

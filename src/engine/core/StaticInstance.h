@@ -26,7 +26,8 @@ std::string TypeName(const char* mangled);
 // given at the declaration), which is a fault in how the scene is put together. Callers
 // that may run without it test `if (Instance)` first, as before.
 //
-// Converting a declaration is a one-line change; say which node or builder creates it:
+// Converting a declaration is a one-line change (Component.h brings this header along);
+// say which node or builder creates it:
 //
 //   static inline PopupControllerScript* Instance = nullptr;                 // before
 //   static inline engine::StaticInstance<PopupControllerScript> Instance{    // after

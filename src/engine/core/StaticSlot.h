@@ -22,8 +22,8 @@ struct SlotSignal<Signal<Sig>> {
 // session's end (ProcessStateScope) removes all its answers, so an answer left behind by
 // a component of an earlier session never runs in the next one.
 //
-// Converting a static slot is a one-line change of its declaration; calls, Connect and
-// the connections that components keep stay as they are:
+// Converting a static slot is a one-line change of its declaration (Signal.h brings this
+// header along); calls, Connect and the connections that components keep stay as they are:
 //
 //   static inline getcategorybutton GetCategoryButton;                      // before
 //   static inline engine::StaticSlot<getcategorybutton> GetCategoryButton;  // after
