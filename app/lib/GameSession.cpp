@@ -6,6 +6,10 @@
 #include "app/lib/CommandLine.h"
 #include "app/lib/TapReach.h"
 #include "game/persistence/BinaryData.h"
+#include "game/shell/analytics/CustomAnaltyics.h"
+#include "game/shell/notifications/LocalNotificationSystem.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/notifications/NotificationService.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
 
@@ -35,6 +39,18 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
     game::SplashSceneScript::KeepLogOn = m_options.verbose;
+    m_analytics = m_options.analytics;
+    if (!m_analytics) {
+        m_ownedAnalytics = std::make_unique<services::RecordingAnalytics>();
+        m_analytics = m_ownedAnalytics.get();
+    }
+    game::CustomAnaltyics::BindService(m_analytics);
+    m_notifications = m_options.notifications;
+    if (!m_notifications) {
+        m_ownedNotifications = std::make_unique<services::MemoryNotifications>();
+        m_notifications = m_ownedNotifications.get();
+    }
+    game::LocalNotificationSystem::BindService(m_notifications);
     // Content is read from the same assets folder as the art.
     if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
     game::Catalogue::SetAssetsDir(m_options.assetsDir);

@@ -10,6 +10,13 @@
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
 
+namespace services {
+class IAnalyticsService;
+class RecordingAnalytics;
+class INotificationService;
+class MemoryNotifications;
+} // namespace services
+
 namespace runway {
 
 struct SessionOptions {
@@ -21,6 +28,10 @@ struct SessionOptions {
     // fixed "reachable" when null (tests never start a browser).
     engine::IBrowser* browser = nullptr;
     engine::IReachability* reachability = nullptr;
+    // Where the analytics events go; an in-memory recorder when null.
+    services::IAnalyticsService* analytics = nullptr;
+    // The device's local notifications; an in-memory schedule when null.
+    services::INotificationService* notifications = nullptr;
     uint64_t seed = 1;
     // Where assets/ is; empty means "find it" (next to the executable, then the source tree).
     std::string assetsDir;
@@ -46,6 +57,12 @@ public:
     // The manual clock when the session made one (headless runs and tests), else null.
     engine::ManualClock* ManualClock() { return m_manualClock.get(); }
     engine::IPreferences& Preferences() { return *m_preferences; }
+    services::IAnalyticsService& Analytics() { return *m_analytics; }
+    // The session's own recorder when none was given (tests read the events there).
+    services::RecordingAnalytics* RecordedAnalytics() { return m_ownedAnalytics.get(); }
+    services::INotificationService& Notifications() { return *m_notifications; }
+    // The session's own schedule when none was given.
+    services::MemoryNotifications* MemoryNotifications() { return m_ownedNotifications.get(); }
     const SessionOptions& Options() const { return m_options; }
 
     // Fixed frame length for Step/Advance (simulated seconds).
@@ -74,6 +91,10 @@ private:
     std::unique_ptr<engine::IPreferences> m_ownedPreferences;
     std::unique_ptr<engine::ManualClock> m_manualClock;
     engine::IPreferences* m_preferences = nullptr;
+    std::unique_ptr<services::RecordingAnalytics> m_ownedAnalytics;
+    services::IAnalyticsService* m_analytics = nullptr;
+    std::unique_ptr<services::MemoryNotifications> m_ownedNotifications;
+    services::INotificationService* m_notifications = nullptr;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

@@ -1,6 +1,7 @@
 #include "app/lib/RunwayApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/lib/CommandLine.h"
@@ -12,6 +13,9 @@
 #include "engine/services/DateTime.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "platform/os/HostReachability.h"
+#include "platform/os/DesktopNotifier.h"
+#include "services/analytics/JsonLinesAnalytics.h"
+#include "services/notifications/FileNotifications.h"
 #include "platform/os/SystemBrowser.h"
 #include "platform/sdl2/SdlRunner.h"
 
@@ -55,6 +59,7 @@ int RunMain(int argc, char** argv) {
     // The save: a real store in the data folder, except for headless scripts, which play
     // on a fresh in-memory store unless a data folder is named.
     std::unique_ptr<engine::IPreferences> store;
+    std::filesystem::path dataDir;
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
@@ -63,6 +68,7 @@ int RunMain(int argc, char** argv) {
             std::fprintf(stderr, "runway: %s; this run keeps nothing\n", dir.error.c_str());
             store = std::make_unique<engine::MemoryPreferences>();
         } else {
+            dataDir = dir.path;
             engine::SqliteOptions sqlite;
             sqlite.path = engine::DataDir::SaveFile(dir.path);
             store = engine::SqlitePreferences::OpenOrRecover(sqlite).store;
@@ -90,11 +96,31 @@ int RunMain(int argc, char** argv) {
                                            : &hostReachability;
     std::string assetsError;
     session.assetsDir = ResolveAssetsDir(options, &assetsError);
+    // Analytics events go to a log in the data folder when there is one.
+    std::unique_ptr<services::JsonLinesAnalytics> analytics;
+    engine::IClock* eventClock = &systemClock;
+    if (!dataDir.empty()) {
+        analytics = std::make_unique<services::JsonLinesAnalytics>(
+            dataDir / services::JsonLinesAnalytics::FileName,
+            [&eventClock] { return eventClock->Now().ToIsoString(); });
+        session.analytics = analytics.get();
+    }
+    // Reminders: the schedule kept in the data folder, shown on the desktop when due.
+    platform::DesktopNotifier desktop;
+    std::unique_ptr<services::FileNotifications> notifications;
+    if (!dataDir.empty()) {
+        notifications = std::make_unique<services::FileNotifications>(
+            dataDir / services::FileNotifications::FileName, simulated ? nullptr : &desktop);
+        session.notifications = notifications.get();
+    }
 
     GameSession game(session);
     // After the session opens: it starts the match state at its defaults.
     if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
-    if (game.ManualClock()) game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
+    if (game.ManualClock()) {
+        game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
+        eventClock = game.ManualClock();
+    }
 
     if (options.headless) return RunScript(game, options);
     // A script before a window or a screenshot plays the game to a state first (a popup

@@ -7,6 +7,8 @@
 #include "game/persistence/BinaryData.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/shell/SplashSceneScript.h"
+#include "game/shell/analytics/CustomAnaltyics.h"
+#include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
 #include "game/ui/PendingSlots.h"
 #include "game/ui/PopupControllerScript.h"
@@ -105,6 +107,15 @@ const Kind Kinds[] = {
     {"save store binding", [](Harness& h) { g_boundStore = &h.prefs(); },
      [] {
          return &game::BinaryData::Preferences() == g_boundStore ? "the session's store is still bound" : "";
+     }},
+    {"service bindings",
+     [](Harness& h) {
+         ASSERT_TRUE(h.Load("MainMenu"));
+         h.Step(1); // the analytics initialise on their first frame
+     },
+     [] {
+         if (game::CustomAnaltyics::is_Initialize) return "the analytics stay initialised";
+         return game::LocalNotificationSystem::Service() ? "the notification service stays bound" : "";
      }},
     {"log switch", [](Harness&) { game::SplashSceneScript::KeepLogOn = true; },
      [] { return game::SplashSceneScript::KeepLogOn ? "the log stays on" : ""; }},

@@ -14,6 +14,7 @@
 #include <set>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using game::SoundManagerScript;
 using runway::testing::Harness;
@@ -167,10 +168,9 @@ struct LinkCase {
 class LinkFiles : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkFiles, OnlyHttpAndHttpsAddressesAreAccepted) {
-    // One folder per case: ctest runs the cases at once, in separate processes.
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    const auto dir = std::filesystem::temp_directory_path() / ("runway-links-test-" + name);
+    // ctest runs the cases side by side: one folder each.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("runway-links-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / "links.json") << GetParam().json;
     game::LinkSettings links;

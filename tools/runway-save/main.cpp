@@ -1,7 +1,7 @@
 // runway-save: looks into and edits the game's save (the preferences store).
 //
 //   runway-save [--data-dir DIR] keys | raw KEY | set-raw KEY TEXT | get TYPE KEY |
-//               set TYPE KEY VALUE | export
+//               set TYPE KEY VALUE | export | events | notifications
 //
 // Exit codes: 0 done; 1 the store cannot be opened; 2 a value on the command line is
 // not of its type; 3 the stored text is not a valid encoding of the type; others are
@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "DataFolderFiles.h"
 #include "ValueText.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/SqlitePreferences.h"
@@ -185,8 +186,13 @@ int main(int argc, char** argv) {
     set->add_option("KEY", key)->required();
     set->add_option("VALUE", value)->required();
     auto* exportAll = app.add_subcommand("export", "every key and its stored text as a JSON object");
+    auto* events = app.add_subcommand("events", "the analytics events the game recorded, oldest first");
+    auto* notifications = app.add_subcommand("notifications", "the reminders the game scheduled, and when");
 
     CLI11_PARSE(app, argc, argv);
+    // The data folder's other files need no save.
+    if (events->parsed()) return savetool::PrintEvents(dataDir);
+    if (notifications->parsed()) return savetool::PrintNotifications(dataDir);
 
     Session session;
     if (int rc = OpenStore(dataDir, session); rc != Ok) return rc;

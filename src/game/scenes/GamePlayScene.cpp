@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
-#include "game/shell/sound/SoundManagerBuilder.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/tutorials/TutorialPanelsBuilder.h"
 #include "game/ui/BackButtonScript.h"
@@ -28,7 +28,7 @@ constexpr Vec2 BackButtonSize{150, 150};
 
 void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
-    BuildSoundManager(root, engine);
+    BuildShellServices(root, engine);
 
     // The stage and the character are world sprites under every canvas.
     BuildStage(&root);

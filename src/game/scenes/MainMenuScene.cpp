@@ -2,12 +2,14 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
-#include "game/shell/sound/SoundManagerBuilder.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/shell/SettingPanelOpenScript.h"
+#include "game/shell/profile/ProfileBuilder.h"
+#include "game/shell/profile/ProfileScripts.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
 
@@ -58,6 +60,7 @@ struct TabSpec {
 };
 // The map sits in the middle and is selected at start.
 constexpr size_t MapTabIndex = 2;
+constexpr size_t ProfileTabIndex = 4;
 const std::array<TabSpec, 5> Tabs{{
     {"StoreTab", "Store", &art::TabStore},
     {"TasksTab", "Tasks", &art::TabTasks},
@@ -105,14 +108,13 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 
 void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
-    BuildSoundManager(root, engine);
+    BuildShellServices(root, engine);
     // The world map's place (world sprites seen through the camera, drawn before the canvases).
     widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
 
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     // Stands behind the menu until the world map covers the screen.
     widgets::AddImage(*canvas, "Background", art::MenuBackground, {0, 0}, FullScreen);
-    widgets::AddRect(*canvas, "Profile", ProfilePosition, ProfileSize);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
@@ -123,6 +125,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         ->AddComponent<SettingPanelOpenScript>();
     widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
     widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
@@ -134,6 +137,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         const float x = -FullScreen.x / 2 + TabWidth * (float(i) + 0.5f);
         MainMenuButtonScript* tab = BuildTab(bar, Tabs[i], x, i == MapTabIndex);
         if (i == MapTabIndex) mapTab = tab;
+        if (i == ProfileTabIndex)
+            profile->KeepListener(tab->MenuButton->AddListener([profile] { profile->PlayerDataObjectAppear(); }));
     }
 
     auto* controller = root.CreateChild("MainMenuController")->AddComponent<MainMenuControllerScript>();

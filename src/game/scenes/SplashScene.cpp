@@ -1,6 +1,6 @@
 #include "game/scenes/SplashScene.h"
 
-#include "game/shell/sound/SoundManagerBuilder.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/SplashSceneScript.h"
 #include "game/ui/UiArt.h"
@@ -23,7 +23,8 @@ constexpr Vec2 TaglineSize{900, 60};
 
 void BuildSplashScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
-    BuildSoundManager(root, engine);
+    BuildShellServices(root, engine);
+    BuildLocalNotifications(root, engine);
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     widgets::AddImage(*canvas, "Background", art::SplashBackground, {0, 0}, FullScreen);
     widgets::AddImage(*canvas, "Logo", art::Logo, LogoPosition);
