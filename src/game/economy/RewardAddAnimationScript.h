@@ -20,9 +20,10 @@ namespace game {
 // another into the currency header, each crediting its share as it lands (the split is
 // RewardSplit's). One per scene that shows the header.
 //
-// While it exists it is the wallet's payout (CurrencyManagerScript::CoinRewardHook and
-// GemsRewardHook): a coin or gem reward becomes one fly-in into the header's counter and
-// one burst with the currency's icon, and reaches the wallet only as the icons land.
+// While it exists it is the wallet's payout: it answers CurrencyManagerScript::CoinRewardHook
+// and GemsRewardHook (the newest fly-in only: one that wakes takes the hooks over), so a
+// coin or gem reward becomes one fly-in into the header's counter and one burst with the
+// currency's icon, and reaches the wallet only as the icons land.
 //
 // Icons are pooled: 5 are made on the first frame, one more whenever none is free, and
 // the pool never shrinks. Fly-ins running at once share it. Main thread only.
