@@ -1,5 +1,8 @@
 #include "app/lib/GameSession.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Component.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
@@ -14,6 +17,23 @@
 #include "game/shell/SplashSceneScript.h"
 
 namespace runway {
+
+namespace {
+// Sessions share the game's statics (instances, slots, the save store's binding), so two
+// at once would tear each other's state down.
+int g_liveSessions = 0;
+} // namespace
+
+GameSession::OneAtATime::OneAtATime() {
+    if (g_liveSessions++ == 0) return;
+    std::fprintf(stderr, "GameSession: another session is still running; the game's process-wide state "
+                         "allows one at a time, so end the first before making the next\n");
+    std::abort();
+}
+
+GameSession::OneAtATime::~OneAtATime() {
+    --g_liveSessions;
+}
 
 GameSession::GameSession(SessionOptions options) : m_options(std::move(options)) {
     m_preferences = m_options.preferences;

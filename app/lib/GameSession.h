@@ -85,7 +85,13 @@ public:
     bool Tap(const std::string& path, std::string* error = nullptr);
 
 private:
-    // First member: opened before anything the session builds, closed after it is gone.
+    // Stops the program when another session is still running.
+    struct OneAtATime {
+        OneAtATime();
+        ~OneAtATime();
+    };
+    OneAtATime m_oneAtATime;
+    // Opened before anything the session builds, closed after it is gone.
     engine::ProcessStateScope m_processState;
     SessionOptions m_options;
     std::unique_ptr<engine::IPreferences> m_ownedPreferences;

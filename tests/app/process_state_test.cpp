@@ -184,3 +184,9 @@ TEST(ProcessStateDeathTest, AnEntryThatNeedsTheControllerNamesWhatBuildsIt) {
                  "PopupControllerScript::Instance is used but there is none: it is created by the "
                  "\"PopupController\" node of every scene \\(scenes::BuildPopupFrame\\)");
 }
+
+TEST(ProcessStateDeathTest, ASecondSessionWhileOneRunsIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Harness first;
+    EXPECT_DEATH(Harness second, "another session is still running");
+}
