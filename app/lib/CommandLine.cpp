@@ -58,6 +58,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_flag("--verbose", out.verbose, "Keep the debug log on");
     auto* modeOption = app.add_option("--mode", mode, "Mode N")->check(CLI::NonNegativeNumber);
     app.add_flag("--software", out.software, "Use the software renderer");
+    std::string ads;
+    app.add_option("--ads", ads,
+                   "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
     app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
     headless->excludes(shot);
     headless->excludes(quit);
@@ -79,6 +82,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
             outcome = {false, 2, why + "\nRun with --help for more information.\n"};
             return outcome;
         }
+    }
+    if (std::string why = services::ads::ParseLocalAdSettings(ads, out.ads); !why.empty()) {
+        outcome = {false, 2, why + "\nRun with --help for more information.\n"};
+        return outcome;
     }
     if (seedOption->count() > 0) out.seed = seed;
     if (modeOption->count() > 0) out.mode = mode;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/sdl2/SdlRunner.h"
+#include "services/ads/LocalAdSettings.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,7 @@ struct RunOptions {
     bool verbose = false;                      // --verbose: keep the debug log on; platform details
     std::optional<int> mode;                   // --mode N
     bool software = false;                     // --software: the software renderer even with a GPU
+    services::ads::LocalAdSettings ads;        // --ads SETTINGS: the local ad network ("off", "fill=0.7,load=1.5")
     bool offline = false;                      // --offline: the device reports no network
 };
 

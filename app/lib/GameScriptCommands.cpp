@@ -3,13 +3,31 @@
 #include <charconv>
 
 #include "app/lib/ScenarioRunner.h"
+#include "game/ads/ADManager.h"
+#include "game/ads/ADManagerBuilder.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardControllerManager.h"
 #include "game/economy/ShowReward.h"
+#include "services/ads/LocalAdNetwork.h"
 
 namespace runway {
 
 void AddGameCommands(ScenarioRunner& runner) {
+    GameSession& session = runner.Session();
+    runner.AddCommand("ads", 1, [&session](const std::vector<std::string>& a) -> std::string {
+        services::ads::LocalAdSettings& settings = game::AdRunSettings::Current().network;
+        services::ads::LocalAdSettings changed = settings;
+        if (std::string error = services::ads::ParseLocalAdSettings(a[0], changed); !error.empty()) return error;
+        game::ADManager* manager = game::ADManager::Instance;
+        if (manager && !changed.enabled) return "the ad manager is running already (fill=0 serves no ads)";
+        settings = changed;
+        if (!manager) {
+            session.AddAdManager();
+            return "";
+        }
+        if (auto* network = manager->GetComponent<services::ads::LocalAdNetwork>()) network->Configure(changed);
+        return "";
+    });
     runner.AddCommand("reward", 2, [](const std::vector<std::string>& a) -> std::string {
         const bool coins = a[0] == "coins", gems = a[0] == "gems";
         if (!coins && !gems) return "expected 'coins' or 'gems', got '" + a[0] + "'";

@@ -15,6 +15,8 @@
 #include "services/notifications/NotificationService.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/shell/SplashSceneScript.h"
+#include "game/ads/ADManager.h"
+#include "game/ads/ADManagerBuilder.h"
 
 namespace runway {
 
@@ -74,6 +76,9 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     // Content is read from the same assets folder as the art.
     if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
     game::Catalogue::SetAssetsDir(m_options.assetsDir);
+    game::AdRunSettings& ads = game::AdRunSettings::Current();
+    ads.network = m_options.ads;
+    ads.assetsDir = m_options.assetsDir;
     RegisterGameContent(*m_engine);
 }
 
@@ -81,6 +86,11 @@ GameSession::~GameSession() {
     // The scene's teardown still reaches the bound store; the process state is reset once
     // the members are gone.
     m_engine.reset();
+}
+
+void GameSession::AddAdManager() {
+    if (game::ADManager::Instance) return;
+    game::BuildRunADManager(m_engine->PersistentRoot(), *m_engine, game::SplashSceneScript::KeepLogOn);
 }
 
 void GameSession::Step(int frames) {

@@ -9,6 +9,7 @@
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
+#include "services/ads/LocalAdSettings.h"
 
 namespace services {
 class IAnalyticsService;
@@ -37,6 +38,8 @@ struct SessionOptions {
     std::string assetsDir;
     // Keeps the debug log on for the whole run (the splash scene turns it off otherwise).
     bool verbose = false;
+    // The local ad network of the run; `ads.enabled` false runs without an ad manager.
+    services::ads::LocalAdSettings ads;
 };
 
 // One run of the game: the engine with its services, the game's scenes and templates
@@ -83,6 +86,9 @@ public:
     // Taps the node through the real pointer input (press frame, release frame).
     // Fails with a message when the node is missing, hidden or covered by another element.
     bool Tap(const std::string& path, std::string* error = nullptr);
+    // Adds the run's persistent ad manager, for a run that starts past the splash scene
+    // (which builds it otherwise). Nothing when ads are off or a manager exists.
+    void AddAdManager();
 
 private:
     // Stops the program when another session is still running.

@@ -8,6 +8,7 @@
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -33,6 +34,7 @@ std::string FirstScene(GameSession& session, const RunOptions& options) {
 int RunScript(GameSession& session, const RunOptions& options) {
     ScenarioRunner runner(session);
     const std::string first = options.scene;
+    if (!first.empty() && first != "Splash" && first != "gallery") session.AddAdManager();
     if (!first.empty() && !session.Load(first)) {
         std::fprintf(stderr, "runway: no scene named '%s'\n", first.c_str());
         return 2;
@@ -63,7 +65,7 @@ int RunMain(int argc, char** argv) {
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
-        const auto dir = engine::DataDir::Resolve(options.dataDir);
+        const auto dir = platform::ResolveDataDir(options.dataDir);
         if (dir.path.empty()) {
             std::fprintf(stderr, "runway: %s; this run keeps nothing\n", dir.error.c_str());
             store = std::make_unique<engine::MemoryPreferences>();
@@ -84,6 +86,7 @@ int RunMain(int argc, char** argv) {
     session.clock = simulated ? nullptr : &systemClock;
     session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
+    session.ads = options.ads;
     // Links open in the desktop's browser in a window; scripts and screenshots only record
     // them. --offline reports no network.
     platform::SystemBrowser systemBrowser;
@@ -130,6 +133,8 @@ int RunMain(int argc, char** argv) {
         if (const int code = RunScript(game, options); code != 0) return code;
         firstScene.clear();  // keep the scene the script left
     }
+    // The splash scene builds the ad manager; a run that starts elsewhere gets it here.
+    if (firstScene != "Splash" && firstScene != "gallery") game.AddAdManager();
 
     if (session.assetsDir.empty()) {
         std::fprintf(stderr, "runway: %s\n", assetsError.c_str());

@@ -37,6 +37,7 @@ namespace runway {
 class ScenarioRunner {
 public:
     explicit ScenarioRunner(GameSession& session);
+    GameSession& Session() { return m_session; }
     ~ScenarioRunner();
 
     struct Result {

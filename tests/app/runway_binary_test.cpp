@@ -35,6 +35,19 @@ TEST(RunwayBinary, HeadlessScriptsPassOnTheGalleryAndTheGame) {
     }
 }
 
+TEST(RunwayBinary, TheGamePlaysWithTestAdsAndWithoutAnyAds) {
+    const Outcome on = RunGame("--headless --script " + Script("ads_rewarded.txt"));
+    EXPECT_EQ(on.code, 0) << on.output;
+    const Outcome off = RunGame("--headless --ads off --script " + Script("ads_off.txt"));
+    EXPECT_EQ(off.code, 0) << off.output;
+    // The same walk with ads on meets the ad manager.
+    const Outcome notOff = RunGame("--headless --script " + Script("ads_off.txt"));
+    EXPECT_EQ(notOff.code, 1) << notOff.output;
+    const Outcome bad = RunGame("--headless --ads fill=2 --script " + Script("ads_off.txt"));
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.output.find("ads: fill=2: expected a number from 0 to 1"), std::string::npos) << bad.output;
+}
+
 TEST(RunwayBinary, AFailingScriptExitsNonZeroNamingItsLine) {
     const auto dir = std::filesystem::temp_directory_path() / "runway_binary_test";
     std::filesystem::create_directories(dir);

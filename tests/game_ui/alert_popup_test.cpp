@@ -4,6 +4,7 @@
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PendingSlots.h"
 #include "game/ui/PopupPaths.h"
+#include "support/TestAds.h"
 
 using namespace frametest;
 using game::AlertPopup;
@@ -17,9 +18,11 @@ constexpr double SceneStartBlock = 0.6;
 const std::string kAlert = "PopupCanvas/BgPanel/AlertPopup/InnerPanel/";
 
 struct AlertFixture : FrameFixture {
-    int sounds = 0, ads = 0;
+    int sounds = 0;
     engine::Connection soundWatch = game::slots::PlayButtonSound.Connect([this] { ++sounds; });
-    engine::Connection adWatch = game::slots::ShowFullScreenAD.Connect([this] { ++ads; });
+    // An ad manager that fills nothing, so the full-screen offers can be counted.
+    runway::testing::TestAds adService = runway::testing::InstallEmptyAds(h.session);
+    int FullScreenAds() const { return runway::testing::FullScreenOffers(h.log); }
 
     AlertPopup* Alert() { return Recorded<AlertPopup>(); }
     std::string Label(const std::string& path) { return h.Get<engine::Text>(kAlert + path)->text; }
@@ -73,7 +76,7 @@ TEST_F(AlertFixture, GameplayBackButtonAsksOnLayerTenAndCloseLeavesThePlayerInTh
     LoadScene("GamePlay");
     h.Advance(SceneStartBlock);
     ASSERT_TRUE(Tap("Canvas/BackButton"));
-    EXPECT_EQ(ads, 1);
+    EXPECT_EQ(FullScreenAds(), 1);
     h.Advance(0.4);
     ASSERT_NE(Alert(), nullptr);
     EXPECT_EQ(Label("Title"), "Exit");

@@ -5,11 +5,14 @@
 #include "game/ui/AlertPopup.h"
 #include "platform/sdl2/SdlFonts.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
+#include "support/ScreenshotCheck.h"
 
 #include <functional>
 
 using namespace frametest;
 using game::PopupControllerScript;
+
+using runway::testing::GameFonts;
 
 namespace {
 
@@ -29,14 +32,6 @@ const ScreenCase kScreens[] = {
 };
 
 class Layout : public FrameFixture, public ::testing::WithParamInterface<ScreenCase> {};
-
-// The fonts the game draws with, so text is measured as the window shows it.
-platform::SdlFonts* GameFonts() {
-    static platform::SdlFonts fonts;
-    static platform::PlatformLog log;
-    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
-    return open ? &fonts : nullptr;
-}
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include "game/wardrobe/rig/CharacterBuilder.h"
 #include "game/wardrobe/rig/StageBuilder.h"
 #include "support/Harness.h"
+#include "support/TestAds.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ inline std::ostream& operator<<(std::ostream& os, const Dress& d) {
 struct SlotRecorder {
     std::vector<Dress> dresses;
     std::vector<std::string> calls;
-    int buttonSounds = 0, buyJingles = 0, fullScreenAds = 0;
+    int buttonSounds = 0, buyJingles = 0;
 
     engine::Connection dress = game::CharacterBodyScript::SetMakeupData.Connect(
         [this](int32_t part, std::string sprite, engine::Vec3, engine::Vec3, engine::Vec3, bool animated) {
@@ -130,7 +131,6 @@ struct SlotRecorder {
         [this] { calls.push_back("MoveToDefaultPosition"); });
     engine::Connection sound = game::slots::PlayButtonSound.Connect([this] { ++buttonSounds; });
     engine::Connection jingle = game::wardrobe_slots::PlayBuyProductSound.Connect([this] { ++buyJingles; });
-    engine::Connection ad = game::slots::ShowFullScreenAD.Connect([this] { ++fullScreenAds; });
 };
 
 // Answers the wardrobe's CategoryPanelOpen for the stand-in dress-up area ("DressUp",
@@ -185,9 +185,12 @@ struct MakeupFixture : ::testing::Test {
         h.Engine().Scenes().Register(SceneName, [this](engine::Scene& scene, engine::Engine&) {
             BuildMakeupTestScene(scene, &container);
         });
+        // An ad manager that fills nothing, so the full-screen offers can be counted.
+        runway::testing::InstallEmptyAds(h.session);
         ASSERT_TRUE(h.Load(SceneName));
         h.Step(1); // every Start done
     }
+    int FullScreenAds() const { return runway::testing::FullScreenOffers(h.log); }
 
     bool Tap(const std::string& path) {
         const bool ok = h.Tap(path);

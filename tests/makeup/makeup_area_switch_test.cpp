@@ -19,7 +19,7 @@ TEST_F(SwitchTest, SwitchesOnceWhileTheScreenIsCoveredEachWay) {
     EXPECT_TRUE(FadeShown());
     // The fade covers the screen at once, so a second tap cannot switch twice.
     EXPECT_FALSE(h.Tap(MakeupButtonPath));
-    EXPECT_EQ(rec.fullScreenAds, 1);
+    EXPECT_EQ(FullScreenAds(), 1);
     EXPECT_EQ(rec.buttonSounds, 0);
     h.Advance(0.45);
     EXPECT_TRUE(rec.calls.empty());
@@ -40,7 +40,7 @@ TEST_F(SwitchTest, SwitchesOnceWhileTheScreenIsCoveredEachWay) {
 
     Tap(BackButtonPath);
     EXPECT_EQ(rec.buttonSounds, 1);
-    EXPECT_EQ(rec.fullScreenAds, 2);
+    EXPECT_EQ(FullScreenAds(), 2);
     h.Advance(0.45);
     EXPECT_EQ(rec.calls.size(), 3u);
     h.Advance(0.1);

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "platform/sdl2/SdlFonts.h"
 #include "platform/sdl2/SdlRunner.h"
 
 namespace runway::testing {
@@ -28,6 +29,30 @@ inline std::filesystem::path ShotFolder(const char* variable, const std::string&
 inline void UseDeterministicVideo(platform::SdlRunConfig& config) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     config.window.software = true;
+}
+
+// A screenshot run of the game's assets in a width x height window on deterministic video,
+// writing `path` after `at` simulated seconds.
+inline platform::SdlRunConfig ScreenshotRun(const std::filesystem::path& path, double at, int width = 540,
+                                            int height = 960) {
+    platform::SdlRunConfig config;
+    UseDeterministicVideo(config);
+    config.assetsDir = RUNWAY_SOURCE_DIR "/assets";
+    config.window.width = width;
+    config.window.height = height;
+    std::filesystem::remove(path);
+    config.screenshotPath = path.string();
+    config.screenshotAt = at;
+    return config;
+}
+
+// The fonts the game draws with, so text is measured as the window shows it; null when
+// they are missing.
+inline platform::SdlFonts* GameFonts() {
+    static platform::SdlFonts fonts;
+    static platform::PlatformLog log;
+    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
+    return open ? &fonts : nullptr;
 }
 
 // The picture at `path` is width x height and shows at least `minColours` distinct

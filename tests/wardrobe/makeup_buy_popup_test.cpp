@@ -1,6 +1,7 @@
 // The makeup purchase popup: what it shows, what its buttons hand back, and its two ways
 // of closing (with and without dressing the last unlocked makeup again).
 #include "WardrobeFixture.h"
+#include "support/TestAds.h"
 #include "game/wardrobe/makeup/MakeupManagerScript.h"
 #include "game/wardrobe/popups/MakeupBuyPopup.h"
 
@@ -36,8 +37,8 @@ struct MakeupPopupFixture : WardrobeFixture {
 } // namespace
 
 TEST_F(MakeupPopupFixture, ShowsTheItemAndPriceAndHandsItsButtonBack) {
-    engine::Connection ads =
-        game::wardrobe_slots::ShowRewardedAd.Connect([](std::function<void()> reward) { reward(); });
+    const runway::testing::TestAds ads = runway::testing::InstallAds(h.session);
+    h.Advance(1.0); // the service starts and fills its first rewarded ad
     game::MakeupBuyPopup* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->InnerPanel->LocalScale(), engine::Vec3::One());
@@ -49,6 +50,8 @@ TEST_F(MakeupPopupFixture, ShowsTheItemAndPriceAndHandsItsButtonBack) {
     EXPECT_NEAR(Popups().BgPanel->color.a, 0.85f, 1e-4);
     ASSERT_TRUE(Tap(kMakeup + "BuyButton"));
     ASSERT_TRUE(Tap(kMakeup + "WatchAdButton"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy"})); // nothing until the ad has been watched
+    ASSERT_TRUE(runway::testing::WatchShownAdToTheEnd(h.session, ads));
     EXPECT_EQ(calls, (std::vector<std::string>{"buy", "ad"}));
     EXPECT_EQ(buttonSounds, 2);
     // The popup decides nothing: it is still open until the controller closes it.

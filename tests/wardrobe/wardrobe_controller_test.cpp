@@ -2,6 +2,7 @@
 // unlock records and their shared-category rule, buying, advertisement unlocks, restoring
 // after the buy popup closes, empty items.
 #include "WardrobeFixture.h"
+#include "support/TestAds.h"
 #include "game/ui/AlertPopup.h"
 
 using namespace wardrobetest;
@@ -209,11 +210,13 @@ TEST_F(WardrobeFixture, UnlockKeysArePlainConcatenations) {
 }
 
 TEST_F(WardrobeFixture, AdvertisementUnlockLastsForTheMatchOnly) {
-    engine::Connection ads =
-        game::wardrobe_slots::ShowRewardedAd.Connect([](std::function<void()> reward) { reward(); });
+    const runway::testing::TestAds ads = runway::testing::InstallAds(h.session);
     Open(0);
     TryLocked(1);
+    h.Advance(1.0); // the service starts and fills its first rewarded ad
     ASSERT_TRUE(Tap(kBuy + "WatchAdButton"));
+    EXPECT_TRUE(Locked(1)); // nothing until the ad has been watched
+    ASSERT_TRUE(runway::testing::WatchShownAdToTheEnd(h.session, ads));
     h.Advance(1.0);
     EXPECT_FALSE(Locked(1));
     EXPECT_FALSE(BuyPopupOpen());

@@ -20,6 +20,8 @@
 
 using namespace wardrobetest;
 
+using runway::testing::GameFonts;
+
 namespace {
 
 constexpr const char* kDressUp = "WardrobeDressUp";
@@ -108,13 +110,6 @@ protected:
     game::WardrobeAreaParts parts;
 };
 
-platform::SdlFonts* GameFonts() {
-    static platform::SdlFonts fonts;
-    static platform::PlatformLog log;
-    static const bool open = fonts.Open(RUNWAY_SOURCE_DIR "/assets", log);
-    return open ? &fonts : nullptr;
-}
-
 } // namespace
 
 TEST_P(Screens, HasNoLayoutFindings) {
@@ -138,15 +133,8 @@ TEST_P(Screens, HasNoLayoutFindings) {
 // set, to keep them): every picture drawn, no art missing.
 TEST_P(Screens, Screenshot) {
     const auto folder = runway::testing::ShotFolder("RUNWAY_WARDROBE_SHOTS", "wardrobe");
-    platform::SdlRunConfig config;
-    runway::testing::UseDeterministicVideo(config);
-    config.assetsDir = RUNWAY_SOURCE_DIR "/assets";
-    config.window.width = 540;
-    config.window.height = 960;
     const auto shot = folder / ("wardrobe_" + std::string(GetParam().name) + ".png");
-    std::filesystem::remove(shot);
-    config.screenshotPath = shot.string();
-    config.screenshotAt = 2.2;
+    platform::SdlRunConfig config = runway::testing::ScreenshotRun(shot, 2.2);
     double elapsed = 0;
     bool opened = false;
     config.beforeFrame = [&](double seconds) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "services/analytics/JsonLinesAnalytics.h"
 #include "services/notifications/FileNotifications.h"
 
@@ -10,7 +11,7 @@ namespace savetool {
 
 namespace {
 bool Folder(const std::string& dataDir, std::filesystem::path& out) {
-    const auto dir = engine::DataDir::Resolve(dataDir);
+    const auto dir = platform::ResolveDataDir(dataDir);
     if (dir.path.empty()) {
         std::cerr << "runway-save: " << dir.error << "\n";
         return false;

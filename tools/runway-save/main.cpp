@@ -17,6 +17,7 @@
 #include "DataFolderFiles.h"
 #include "ValueText.h"
 #include "engine/prefs/DataDir.h"
+#include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/SaveEncoding.h"
@@ -35,7 +36,7 @@ struct Session {
 // Unlike the game, the inspector never moves an unreadable save aside: it says what is
 // wrong and leaves the file for the game (or the developer) to deal with.
 int OpenStore(const std::string& dataDir, Session& session) {
-    const auto dir = engine::DataDir::Resolve(dataDir);
+    const auto dir = platform::ResolveDataDir(dataDir);
     if (dir.path.empty()) {
         std::cerr << "runway-save: " << dir.error << "\n";
         return StoreFailed;

@@ -3,6 +3,7 @@
 // one-line summary and exits 0. Exit 2 for a bad command line.
 //
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
+#include "game/ads/AdSettings.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
 
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     }
     game::CatalogueSummary summary;
     if (std::string fault = game::ValidateCatalogueContent(assets, &summary); !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 1;
+    }
+    if (std::string fault = game::ReadAdSettings(std::string(assets) + "/data/ads.json").error; !fault.empty()) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }

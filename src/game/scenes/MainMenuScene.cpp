@@ -1,6 +1,7 @@
 #include "game/scenes/MainMenuScene.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/SceneFrame.h"
@@ -151,6 +152,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildRewardPresentation(&root);
     BuildWallet(root);
     BuildPopupFrame(root);
+    // The banner comes once the main menu has started.
+    root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }
 
 } // namespace game::scenes

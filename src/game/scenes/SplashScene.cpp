@@ -1,7 +1,8 @@
 #include "game/scenes/SplashScene.h"
 
-#include "game/shell/ShellServicesBuilder.h"
+#include "game/ads/ADManagerBuilder.h"
 #include "game/scenes/SceneFrame.h"
+#include "game/shell/ShellServicesBuilder.h"
 #include "game/shell/SplashSceneScript.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
@@ -45,6 +46,8 @@ void BuildSplashScene(engine::Scene& scene, engine::Engine& engine) {
     splash->progressBar = bar;
 
     BuildPopupFrame(root);
+    // The run's ad service: it makes itself persistent on its first frame.
+    BuildRunADManager(root, engine, SplashSceneScript::KeepLogOn);
 }
 
 } // namespace game::scenes

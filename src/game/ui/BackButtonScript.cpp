@@ -1,6 +1,7 @@
 #include "game/ui/BackButtonScript.h"
 
 #include "engine/ui/Button.h"
+#include "game/ads/ADManager.h"
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PendingSlots.h"
 
@@ -14,7 +15,7 @@ void BackButtonScript::Awake() {
 void BackButtonScript::BackButtonClick() {
     slots::PlayButtonSound();
     AlertPopup::OpenExitAlert();
-    slots::ShowFullScreenAD();
+    ADManager::OfferFullScreenAD();
 }
 
 } // namespace game

@@ -16,8 +16,5 @@ inline engine::StaticSlot<void()> CharacterDisable;
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
 inline engine::StaticSlot<void()> PlayButtonSound;
-// Stand-in for ADManager::Instance->FullScreenADShow->ShowAD(), guarded by the instance
-// test: offers a timed full-screen advertisement.
-inline engine::StaticSlot<void()> ShowFullScreenAD;
 
 } // namespace game::slots

@@ -27,10 +27,6 @@ inline engine::StaticSlot<void()> PlayBuyProductSound;
 // PreviewManagerScript::PreviewConfirm(againcallback): the judging flow asks the player
 // to confirm the look; `againcallback` brings the dress-up back.
 inline engine::StaticSlot<void(std::function<void()> againcallback)> PreviewConfirm;
-// Stand-in for ADManager::Instance->rewardedVideoAD->ShowRewardedAd(rewardreceive),
-// guarded by the instance test: the ad manager answers it while it exists and calls
-// `rewardreceive` only for an advertisement watched to the end. No answer: no ad manager.
-inline engine::StaticSlot<void(std::function<void()> rewardreceive)> ShowRewardedAd;
 
 } // namespace game::wardrobe_slots
 

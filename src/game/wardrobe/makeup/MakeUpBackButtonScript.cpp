@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/ads/ADManager.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
 #include "game/ui/PendingSlots.h"
@@ -22,7 +23,7 @@ void MakeUpBackButtonScript::ButtonClick() {
     PopupControllerScript::FadeInOutPanelOpen([self] {
         if (auto* button = self.Get()) button->MakeupAreaActive();
     });
-    slots::ShowFullScreenAD();
+    ADManager::OfferFullScreenAD();
 }
 
 void MakeUpBackButtonScript::MakeupAreaActive() {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/ads/ADManager.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
-#include "game/ui/PendingSlots.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/makeup/MakeupManagerScript.h"
@@ -25,7 +25,7 @@ void MakeupButtonScript::ButtonClick() {
     PopupControllerScript::FadeInOutPanelOpen([self] {
         if (auto* button = self.Get()) button->MakeupAreaActive();
     });
-    slots::ShowFullScreenAD();
+    ADManager::OfferFullScreenAD();
 }
 
 void MakeupButtonScript::MakeupAreaActive() {

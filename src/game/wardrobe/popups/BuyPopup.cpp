@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/ads/ADManager.h"
 #include "game/ui/PendingSlots.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 
@@ -67,7 +68,7 @@ void BuyPopup::BuyFunction() {
 void BuyPopup::WatchADForSpecificTime() {
     slots::PlayButtonSound();
     engine::Ref<BuyPopup> self(this);
-    wardrobe_slots::ShowRewardedAd([self] {
+    ADManager::OfferRewardedAd([self] {
         if (BuyPopup* popup = self.Get()) popup->WatchAdFunction();
     });
 }

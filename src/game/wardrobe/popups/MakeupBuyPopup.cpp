@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "game/ads/ADManager.h"
 #include "game/ui/PendingSlots.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/makeup/MakeupManagerScript.h"
@@ -38,7 +39,7 @@ void MakeupBuyPopup::BuyFunction() {
 void MakeupBuyPopup::WatchAdFunction() {
     slots::PlayButtonSound();
     engine::Ref<MakeupBuyPopup> self(this);
-    wardrobe_slots::ShowRewardedAd([self] {
+    ADManager::OfferRewardedAd([self] {
         if (MakeupBuyPopup* popup = self.Get()) popup->WatchAdRewardReceive();
     });
 }
