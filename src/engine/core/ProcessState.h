@@ -18,7 +18,9 @@ namespace engine {
 //   ResetHook          any other state, with its own reset  -> whatever the hook does
 //
 // Registration happens during static initialisation and is safe in any order; an entry
-// that is destroyed (a local one in a test) removes itself. Main thread only.
+// that is destroyed (a local one in a test) removes itself. A test of the app
+// (owned_statics_test) names every plain `Instance` or static Signal left in src/game.
+// Main thread only.
 class ProcessStatic {
 public:
     ProcessStatic(const ProcessStatic&) = delete;

@@ -1,6 +1,5 @@
 #pragma once
 #include <source_location>
-#include <type_traits>
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Signal.h"
