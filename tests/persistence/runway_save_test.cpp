@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "TempDir.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -161,7 +163,7 @@ TEST_F(RunwaySaveTest, InvalidStoredTextsAreReportedAndKept) {
     };
     const Case cases[] = {
         {"int", "12"},       {"int", std::string(33, '1')}, {"long", "x"},
-        {"bool", "true"},    {"string", "0100000x"},       {"float", std::string(31, '0')},
+        {"bool", "true"},    {"bool", "10"},           {"string", "0100000x"},       {"float", std::string(31, '0')},
         {"color", "111"},    {"intarray", std::string(31, '0')}, {"datetime", "yesterday"},
         {"datetime", "-1"},
     };
@@ -169,7 +171,8 @@ TEST_F(RunwaySaveTest, InvalidStoredTextsAreReportedAndKept) {
         ASSERT_EQ(Tool({"set-raw", "bad", c.text}).exit, 0);
         const ToolResult get = Tool({"get", c.type, "bad"});
         EXPECT_EQ(get.exit, 3) << c.type << " " << c.text;
-        EXPECT_EQ(get.out, "");
+        // A bool is shown as the game reads it; the other types have no such reading.
+        EXPECT_EQ(get.out, std::string(c.type) == "bool" ? "false\n" : "") << c.type;
         EXPECT_NE(get.err.find("\"bad\""), std::string::npos) << get.err;
         EXPECT_NE(get.err.find("not a valid " + std::string(c.type)), std::string::npos) << get.err;
         EXPECT_EQ(Line({"raw", "bad"}), c.text);
@@ -224,4 +227,61 @@ TEST_F(RunwaySaveTest, DataFolderFromTheEnvironmentAndUnreadableSaves) {
     EXPECT_EQ(run.exit, 1);
     EXPECT_NE(run.err.find((other / "save.db").string()), std::string::npos) << run.err;
     EXPECT_EQ(Slurp(other / "save.db"), std::string(4096, 'x'));
+}
+
+// Looking never changes the save: not its bytes, not its time stamp, whatever the
+// command and whether the file is sound, damaged or in another journal mode.
+TEST_F(RunwaySaveTest, LookingLeavesTheFileExactlyAsItWas) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(Tool({"set", "int", "CoinSaveString", "250"}).exit, 0);
+    ASSERT_EQ(Tool({"set-raw", "bad", "yes"}).exit, 0);
+    ASSERT_EQ(Tool({"set", "datetime", "d", "2026-01-10T12:00:00"}).exit, 0);
+    const std::vector<std::vector<std::string>> looks = {
+        {"keys"}, {"raw", "CoinSaveString"}, {"raw", "missing"}, {"export"}, {"get", "int", "CoinSaveString"},
+        {"get", "bool", "bad"}, {"get", "int", "bad"}, {"get", "datetime", "d"}, {"get", "double", "k"}, {"frobnicate"},
+    };
+    struct State {
+        const char* name;
+        void (*prepare)(const fs::path& save);
+    };
+    const State states[] = {
+        {"a sound save", [](const fs::path&) {}},
+        {"a save in rollback-journal mode", [](const fs::path& save) {
+             sqlite3* db = nullptr;
+             sqlite3_open(save.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"a save whose table has another shape", [](const fs::path& save) {
+             sqlite3* db = nullptr;
+             sqlite3_open(save.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA journal_mode=DELETE; ALTER TABLE prefs ADD COLUMN extra TEXT", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+         }},
+        {"a damaged save", [](const fs::path& save) {
+             std::fstream f(save, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(1024 + 10);
+             f << std::string(600, '\x5A');
+         }},
+    };
+    const fs::path save = data / "save.db";
+    for (const State& state : states) {
+        state.prepare(save);
+        const std::string bytes = Slurp(save);
+        const auto stamp = fs::last_write_time(save);
+        for (const auto& args : looks) {
+            Tool(args);
+            const std::string what = std::string(state.name) + ", runway-save " + args[0];
+            ASSERT_TRUE(Slurp(save) == bytes) << what << " changed the file";
+            ASSERT_EQ(fs::last_write_time(save), stamp) << what << " touched the file";
+        }
+    }
+}
+
+TEST_F(RunwaySaveTest, LookingIntoAFolderWithoutASaveCreatesNone) {
+    EXPECT_EQ(Tool({"keys"}).out, "");
+    EXPECT_EQ(Line({"raw", "CoinSaveString"}), "");
+    EXPECT_EQ(Line({"export"}), "{}");
+    EXPECT_FALSE(std::filesystem::exists(data / "save.db"));
 }

@@ -232,8 +232,9 @@ TEST(SqlitePreferencesTest, TruncatedOrReshapedFilesAreMovedAside) {
     }
 }
 
-// A sound file that merely cannot be opened now (another process holds its lock, the
-// folder refuses access) is never moved: the game runs on an in-memory store instead.
+// A sound file that merely cannot be opened now (another process holds its lock) is never
+// moved: the game runs on an in-memory store instead. Read-only files and folders are in
+// unwritable_store_test.cpp.
 TEST(SqlitePreferencesTest, FileThatCannotBeOpenedIsLeftAlone) {
     TempDir dir;
     const fs::path path = dir / "save.db";
@@ -243,7 +244,7 @@ TEST(SqlitePreferencesTest, FileThatCannotBeOpenedIsLeftAlone) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
     SqliteOptions options = At(path);
-    options.busyTimeoutMs = 0;
+    options.openBusyTimeoutMs = 0;
     SqlitePreferences::OpenError error;
     EXPECT_FALSE(SqlitePreferences::TryOpen(options, &error));
     EXPECT_FALSE(error.contentFault) << error.message;
@@ -259,17 +260,6 @@ TEST(SqlitePreferencesTest, FileThatCannotBeOpenedIsLeftAlone) {
     auto store = SqlitePreferences::TryOpen(At(path));
     ASSERT_TRUE(store);
     EXPECT_EQ(store->Keys().size(), 10u);
-
-    if (geteuid() != 0) { // root ignores permissions
-        TempDir locked;
-        FillAndClose(locked / "save.db", 3);
-        fs::permissions(locked.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-        auto refused = SqlitePreferences::OpenOrRecover(At(locked / "save.db"));
-        EXPECT_FALSE(refused.persistent);
-        EXPECT_TRUE(refused.movedAsideTo.empty());
-        fs::permissions(locked.Path(), fs::perms::owner_all);
-        EXPECT_EQ(FilesIn(locked.Path()), std::vector<fs::path>{"save.db"});
-    }
 }
 
 TEST(SqlitePreferencesTest, PathThatIsAFolderIsNotMoved) {

@@ -17,10 +17,11 @@
 #include "DataFolderFiles.h"
 #include "ValueText.h"
 #include "engine/prefs/DataDir.h"
-#include "platform/os/DataDirEnvironment.h"
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/SaveEncoding.h"
+#include "platform/os/DataDirEnvironment.h"
 
 namespace {
 
@@ -29,30 +30,49 @@ enum Exit { Ok = 0, StoreFailed = 1, BadValue = 2, BadStoredText = 3 };
 const std::vector<std::string> Types = {"int", "bool", "string", "float", "color", "long", "intarray", "datetime"};
 
 struct Session {
-    std::unique_ptr<engine::SqlitePreferences> store;
+    std::string dataDir;
+    std::unique_ptr<engine::IPreferences> store;
+    engine::SqlitePreferences* file = nullptr; // null while there is no save yet
+    bool writable = false;
     engine::SystemClock clock;
 };
 
-// Unlike the game, the inspector never moves an unreadable save aside: it says what is
-// wrong and leaves the file for the game (or the developer) to deal with.
-int OpenStore(const std::string& dataDir, Session& session) {
-    const auto dir = platform::ResolveDataDir(dataDir);
+// Looking opens the save on a read-only connection, so the inspector cannot change it;
+// only the commands that write (set, set-raw, get of a missing key) open it for writing,
+// and then only after it has been judged sound. Unlike the game, the inspector never
+// moves an unreadable save aside: it says what is wrong and leaves the file for the game
+// (or the developer) to deal with.
+int OpenStore(Session& session, bool forWriting) {
+    const auto dir = platform::ResolveDataDir(session.dataDir);
     if (dir.path.empty()) {
         std::cerr << "runway-save: " << dir.error << "\n";
         return StoreFailed;
     }
     engine::SqliteOptions options;
     options.path = engine::DataDir::SaveFile(dir.path);
+    // A command line may wait for a running game's write to finish; a frame may not.
+    options.openBusyTimeoutMs = options.busyTimeoutMs = 2000;
     engine::SqlitePreferences::OpenError error;
-    session.store = engine::SqlitePreferences::TryOpen(options, &error);
-    if (!session.store) {
+    std::unique_ptr<engine::SqlitePreferences> file = forWriting ? engine::SqlitePreferences::TryOpen(options, &error)
+                                                                 : engine::SqlitePreferences::OpenForReading(options, &error);
+    if (!file && error.noSave) {
+        session.store = std::make_unique<engine::MemoryPreferences>(); // nothing saved yet: an empty save
+        session.file = nullptr;
+        return Ok;
+    }
+    if (!file) {
         std::cerr << "runway-save: cannot open the save " << options.path.string() << ": " << error.message << "\n";
         if (error.contentFault)
             std::cerr << "runway-save: the file is left as it is; the game will move it aside and start afresh\n";
         return StoreFailed;
     }
+    session.file = file.get();
+    session.store = std::move(file);
+    session.writable = forWriting;
     return Ok;
 }
+
+int WriteFailed(const Session& s) { return s.file && s.file->FailedWrites() > 0 ? StoreFailed : Ok; }
 
 int InvalidStoredText(const std::string& type, const std::string& key, const std::string& text,
                       const std::string& gameReading) {
@@ -63,10 +83,13 @@ int InvalidStoredText(const std::string& type, const std::string& key, const std
 
 int Get(Session& s, const std::string& type, const std::string& key) {
     using game::SaveEncoding;
-    game::GameDataSave save(*s.store, s.clock);
     const std::string text = s.store->GetString(key);
     // A missing key goes through the game's getter, which stores the default.
     const bool missing = text.empty();
+    if (missing && !s.writable) {
+        if (int rc = OpenStore(s, true); rc != Ok) return rc;
+    }
+    game::GameDataSave save(*s.store, s.clock);
     if (type == "int") {
         auto v = missing ? save.GetGameDataSaveInt(key) : SaveEncoding::DecodeInt(text);
         if (!v) return InvalidStoredText(type, key, text, "0");
@@ -77,8 +100,9 @@ int Get(Session& s, const std::string& type, const std::string& key) {
         std::cout << *v << "\n";
     } else if (type == "bool") {
         auto v = missing ? save.GetGameDataSaveBool(key) : SaveEncoding::DecodeBool(text);
+        // Shown as the game reads it, which is false for any text but "1".
+        std::cout << (v && *v ? "true" : "false") << "\n";
         if (!v) return InvalidStoredText(type, key, text, "false");
-        std::cout << (*v ? "true" : "false") << "\n";
     } else if (type == "string") {
         auto v = missing ? save.GetGameDataSaveString(key) : SaveEncoding::DecodeString(text);
         if (!v) return InvalidStoredText(type, key, text, "\"0\"");
@@ -100,7 +124,7 @@ int Get(Session& s, const std::string& type, const std::string& key) {
         if (!v) return InvalidStoredText(type, key, text, "the current local time");
         std::cout << savetool::FormatLocalDateTime(*v, s.clock) << "\n";
     }
-    return Ok;
+    return WriteFailed(s);
 }
 
 int NotOfType(const std::string& type, const std::string& value, const char* expected) {
@@ -109,6 +133,7 @@ int NotOfType(const std::string& type, const std::string& value, const char* exp
 }
 
 int Set(Session& s, const std::string& type, const std::string& key, const std::string& value) {
+    if (int rc = OpenStore(s, true); rc != Ok) return rc;
     game::GameDataSave save(*s.store, s.clock);
     if (type == "int") {
         auto v = savetool::ParseInt(value);
@@ -141,8 +166,7 @@ int Set(Session& s, const std::string& type, const std::string& key, const std::
         if (!v) return NotOfType(type, value, "local time YYYY-MM-DDTHH:MM:SS[.fffffff] or now");
         save.SetGameDataSaveDateTime(key, *v);
     }
-    if (s.store->FailedWrites() > 0) return StoreFailed;
-    return Ok;
+    return WriteFailed(s);
 }
 
 int Export(Session& s) {
@@ -168,8 +192,8 @@ int main(int argc, char** argv) {
         "color r,g,b,a; intarray comma-separated; datetime local time YYYY-MM-DDTHH:MM:SS[.fffffff]\n"
         "(or now on input). The local zone is the process's (TZ).\n"
         "Exit codes: 1 store cannot be opened, 2 value not of its type, 3 stored text not a valid encoding.");
-    std::string dataDir;
-    app.add_option("--data-dir", dataDir, "the data folder (default: $RUNWAY_DATA_DIR, then the user's data folder)");
+    Session session;
+    app.add_option("--data-dir", session.dataDir, "the data folder (default: $RUNWAY_DATA_DIR, then the user's data folder)");
     app.require_subcommand(1);
 
     std::string key, text, type, value;
@@ -192,11 +216,10 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     // The data folder's other files need no save.
-    if (events->parsed()) return savetool::PrintEvents(dataDir);
-    if (notifications->parsed()) return savetool::PrintNotifications(dataDir);
+    if (events->parsed()) return savetool::PrintEvents(session.dataDir);
+    if (notifications->parsed()) return savetool::PrintNotifications(session.dataDir);
 
-    Session session;
-    if (int rc = OpenStore(dataDir, session); rc != Ok) return rc;
+    if (int rc = OpenStore(session, setRaw->parsed()); rc != Ok) return rc;
     if (keys->parsed()) {
         for (const std::string& k : session.store->Keys()) std::cout << k << "\n";
         return Ok;
@@ -208,7 +231,7 @@ int main(int argc, char** argv) {
     if (setRaw->parsed()) {
         session.store->SetString(key, text);
         session.store->Flush();
-        return session.store->FailedWrites() > 0 ? StoreFailed : Ok;
+        return WriteFailed(session);
     }
     if (get->parsed()) return Get(session, type, key);
     if (set->parsed()) return Set(session, type, key, value);

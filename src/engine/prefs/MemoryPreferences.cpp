@@ -24,4 +24,37 @@ std::vector<std::string> MemoryPreferences::Keys() {
     return keys;
 }
 
+void MemoryPreferences::Flush() {
+    // Inside a group the one flush belongs to the outermost commit.
+    if (m_depth == 0) ++flushCount;
+}
+
+void MemoryPreferences::BeginTransaction() {
+    if (m_depth++ == 0) {
+        m_beforeTransaction = m_values;
+        m_abandoned = false;
+    }
+}
+
+void MemoryPreferences::CommitTransaction() {
+    if (m_depth == 0) return;
+    if (--m_depth == 0) EndOutermost();
+}
+
+void MemoryPreferences::RollbackTransaction() {
+    if (m_depth == 0) return;
+    m_abandoned = true;
+    if (--m_depth == 0) EndOutermost();
+}
+
+void MemoryPreferences::EndOutermost() {
+    if (m_abandoned) {
+        m_values = std::move(m_beforeTransaction);
+    } else {
+        ++flushCount;
+    }
+    m_beforeTransaction.clear();
+    m_abandoned = false;
+}
+
 } // namespace engine

@@ -1,8 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Preferences.h"
 
 struct sqlite3;
@@ -20,31 +25,57 @@ enum class SqliteSync { Normal, Full };
 struct SqliteOptions {
     std::filesystem::path path; // the database file, usually DataDir's save.db
     SqliteSync synchronous = SqliteSync::Normal;
-    // How long a call waits for another process (the save inspector, a second game)
-    // holding the file's lock, in milliseconds.
-    int busyTimeoutMs = 2000;
+    // How long opening waits for another process (the save inspector, a second game)
+    // holding the file's lock, in milliseconds. Opening happens before the first frame.
+    int openBusyTimeoutMs = 250;
+    // How long a write during the run waits for such a lock. 0: never, so no frame stalls;
+    // a write that meets a lock moves the run onto its in-memory copy instead.
+    int busyTimeoutMs = 0;
+    // A cap on the file's size in pages, as a full disk would impose (0: none). For tests.
+    int maxPageCount = 0;
     // Where failed writes and recoveries are reported besides stderr; may be null.
     Log* log = nullptr;
 };
 
 // The preferences store kept in an SQLite database in WAL mode: one row per key, every
-// write committed before the call returns, so Flush has nothing left to do. Nothing is
-// cached; every read asks the database, so other processes' writes are seen at once.
-// Main thread only.
+// write committed before the call returns (a group of writes, at its outermost commit),
+// so Flush has nothing left to do. Nothing is cached; every read asks the database, so
+// other processes' writes are seen at once. Main thread only.
+//
+// A file is judged on a read-only connection first (integrity, the table's shape, every
+// row read) and changed only once it is accepted; then a write is tried, so a file that
+// opens but cannot be written is found at once. When a write fails during the run (disk
+// full, another program holding the lock, the file turned read-only), the store reports
+// it once, copies what the file holds into memory (with the writes of the group that
+// failed) and goes on there for the rest of the run: the game keeps playing on what was
+// saved, and NotKeptReason() says why nothing more will be kept.
 class SqlitePreferences final : public IPreferences {
 public:
     struct OpenError {
         std::string message;
         // True when the fault is in the file's content (not a database, corrupt pages, a
         // table of another shape): moving the file aside and starting afresh helps. False
-        // for faults outside the file (locked, no permission, disk error), where the file
-        // may be sound and must be left where it is.
+        // for faults outside the file (locked, no permission, disk full or failing), where
+        // the file may be sound and must be left where it is.
         bool contentFault = false;
+        // For faults outside the file: why it cannot be written, in words for the player.
+        std::string plainReason;
+        // What the file holds, when it could be read although it cannot be written.
+        std::map<std::string, std::string> savedValues;
+        bool savedValuesRead = false;
+        // OpenForReading only: there is no save yet (no file, or one without the table).
+        bool noSave = false;
     };
 
-    // Opens or creates the store, checks its integrity and prepares its statements.
-    // Returns null and fills `error` when the file cannot be used; touches nothing else.
+    // Judges the file, then opens it for writing and checks that a write goes through.
+    // Returns null and fills `error` when the file cannot be used; changes nothing in a
+    // file it refuses.
     static std::unique_ptr<SqlitePreferences> TryOpen(const SqliteOptions& options, OpenError* error = nullptr);
+
+    // Opens an existing file for looking only, on a read-only connection: the file is
+    // never changed (a write to this store is reported and goes no further than memory).
+    // A missing file is an error, not created.
+    static std::unique_ptr<SqlitePreferences> OpenForReading(const SqliteOptions& options, OpenError* error = nullptr);
 
     struct Opened {
         std::unique_ptr<IPreferences> store; // never null
@@ -54,10 +85,12 @@ public:
     };
 
     // The game's way in: opens the store and never fails. A file whose content is
-    // unreadable is renamed to "<name>.corrupt-<YYYYMMDD-HHMMSS>" (its -wal and -shm files
-    // along with it) and a fresh store is created; the message names both paths. A file
-    // that cannot be opened for another reason is left alone and an in-memory store
-    // stands in for this run. Messages go to stderr and to options.log.
+    // unreadable (or whose table has another shape) is renamed to
+    // "<name>.corrupt-<YYYYMMDD-HHMMSS>" (its -wal and -shm files along with it) and a fresh
+    // store is created; the message names both paths. A file that is sound but cannot be
+    // written (read-only, locked, disk full) is left alone and the run goes on on an
+    // in-memory copy of what it holds, whose NotKeptReason() says so. Messages go to
+    // stderr and to options.log.
     static Opened OpenOrRecover(const SqliteOptions& options);
 
     ~SqlitePreferences() override;
@@ -72,16 +105,31 @@ public:
     bool HasKey(const std::string& key) override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::string> Keys() override;
-    // Every write is already committed; nothing to do.
-    void Flush() override {}
+    // Every write is already committed (a group's at its end); nothing to do.
+    void Flush() override;
+
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+
+    std::string NotKeptReason() const override;
 
     const std::filesystem::path& Path() const { return m_options.path; }
-    // Number of writes that failed (disk full, lock held too long); each was reported.
+    // Number of writes that failed; each was reported. After the first the store runs in
+    // memory (writes there do not fail).
     int FailedWrites() const { return m_failedWrites; }
+    // True once the run goes on in memory.
+    bool InMemory() const { return m_memory != nullptr; }
 
 private:
     explicit SqlitePreferences(const SqliteOptions& options) : m_options(options) {}
-    void ReportFailure(const std::string& what);
+    int Prepare();
+    // One write of the run: through the database, or the memory copy once there.
+    void Write(const std::string& key, const std::string* value);
+    // A write failed with `rc`: report it, copy the file's committed rows and the group's
+    // writes into memory, close the file and go on there.
+    void MoveToMemory(int rc, const std::string& what);
+    void CloseDatabase();
 
     SqliteOptions m_options;
     sqlite3* m_db = nullptr;
@@ -90,6 +138,14 @@ private:
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_keys = nullptr;
     int m_failedWrites = 0;
+
+    int m_depth = 0;
+    bool m_abandoned = false;
+    // The writes of the open group, in order (no value: a deletion), so a group that fails
+    // half way still reaches the memory copy whole.
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_groupWrites;
+
+    std::unique_ptr<MemoryPreferences> m_memory;
 };
 
 } // namespace engine

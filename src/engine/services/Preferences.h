@@ -9,6 +9,14 @@ namespace engine {
 // a key that was never written reads as the empty text. Writes are durable once
 // Flush() returns (the SQLite store commits every write before returning, so Flush
 // is cheap there). Main thread only.
+//
+// Grouped writes: between BeginTransaction() and the matching CommitTransaction() the
+// writes reach lasting storage together or not at all (a process killed in between
+// keeps none of them); reads in between see them. Calls nest: only the outermost
+// commit commits, and a Flush() inside the group is done once, by that commit.
+// RollbackTransaction() at any depth abandons the whole group: everything written since
+// the outermost begin is undone when the outermost level ends (at once when it is the
+// outermost). A store that cannot group writes keeps them one by one.
 class IPreferences {
 public:
     virtual ~IPreferences() = default;
@@ -27,6 +35,15 @@ public:
     virtual std::vector<std::string> Keys() = 0;
     // Makes every write so far durable.
     virtual void Flush() = 0;
+
+    virtual void BeginTransaction() {}
+    virtual void CommitTransaction() {}
+    virtual void RollbackTransaction() {}
+
+    // Why this run's writes will not be kept, in plain words that name the file; empty
+    // while they are (and for a store that was never meant to keep anything). Once set it
+    // stays for the rest of the run.
+    virtual std::string NotKeptReason() const { return {}; }
 };
 
 } // namespace engine

@@ -1,9 +1,21 @@
 #include "game/persistence/SaveTransaction.h"
 
+#include <exception>
+
+#include "engine/services/Preferences.h"
+#include "game/persistence/BinaryData.h"
+
 namespace game {
 
-// Writes still commit one by one until the preferences store can group them.
-SaveTransaction::SaveTransaction() = default;
-SaveTransaction::~SaveTransaction() = default;
+SaveTransaction::SaveTransaction() : m_store(&BinaryData::Preferences()), m_uncaught(std::uncaught_exceptions()) {
+    m_store->BeginTransaction();
+}
+
+SaveTransaction::~SaveTransaction() {
+    if (std::uncaught_exceptions() > m_uncaught)
+        m_store->RollbackTransaction();
+    else
+        m_store->CommitTransaction();
+}
 
 } // namespace game

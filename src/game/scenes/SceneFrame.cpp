@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyManagerScript.h"
+#include "game/ui/SaveWarningScript.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
 
@@ -56,6 +57,9 @@ PopupControllerScript& BuildPopupFrame(engine::Node& root) {
     engine::Image* fillerBar =
         widgets::AddProgressBar(*loadingCanvas, "LoadingBar", LoadingBarPosition, LoadingBarWidth);
     loadingCanvas->SetActive(false);
+
+    // Tells the player when the save cannot be written.
+    BuildSaveWarning(root);
 
     auto* controller = root.CreateChild("PopupController")->AddComponent<PopupControllerScript>();
     controller->MainCanvas = popupCanvas->GetComponent<engine::Canvas>();

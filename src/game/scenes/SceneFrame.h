@@ -21,8 +21,9 @@ inline constexpr int HeaderStoreLayer = 4;
 inline constexpr int LoadingCanvasOrder = 30;
 
 // Builds, under the scene's root: "PopupCanvas" with "BgPanel" (hidden; the popups'
-// container), "FadeCanvas" (hidden), "LoadingCanvas" (hidden) and "PopupController",
-// the controller wired to them.
+// container), "FadeCanvas" (hidden), "LoadingCanvas" (hidden), "SaveWarningCanvas" (its
+// panel hidden until the save cannot be written) and "PopupController", the controller
+// wired to them.
 PopupControllerScript& BuildPopupFrame(engine::Node& root);
 
 // The overlay canvas ("OverlayCanvas") and, on it, the empty "Header" node across the top

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "game/economy/CurrencyManagerScript.h"
+#include "game/persistence/SaveTransaction.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PopupControllerScript.h"
@@ -170,8 +171,11 @@ void CategoryManagerScript::ItemBuy(CategoryItemButtonScript* categoryitembutton
         AlertPopup::OpenBalanceAlert();
         return;
     }
-    CurrencyManagerScript::SubCurrency(item->BuyPrice, item->Currency);
-    SetCategoryItemUnlockStatus(CategoryIndexSave, CategoryItemIndex, true);
+    {
+        SaveTransaction purchase; // the price and the unlock are saved together or not at all
+        CurrencyManagerScript::SubCurrency(item->BuyPrice, item->Currency);
+        SetCategoryItemUnlockStatus(CategoryIndexSave, CategoryItemIndex, true);
+    }
     if (CategoryItemButton) FillItemButton(CategoryItemButton, CategoryItemIndex);
     PopupControllerScript::BuyPanelClose();
     ShowPreviewButton(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/economy/CurrencyManagerScript.h"
+#include "game/persistence/SaveTransaction.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/wardrobe/CategoryButtonScript.h"
@@ -136,8 +137,11 @@ void MakeupManagerScript::ItemBuy(CategoryItemButtonScript* makeupitembutton) {
         PopupControllerScript::AlertPanelOpen(AlertTitle, AlertText, true, false, AlertLayer);
         return;
     }
-    CurrencyManagerScript::SubCurrency(item->BuyPrice, item->Currency);
-    SetMakeupItemUnlockStatus(MakeupIndexSave, MakeupItemIndex, true);
+    {
+        SaveTransaction purchase; // the price and the unlock are saved together or not at all
+        CurrencyManagerScript::SubCurrency(item->BuyPrice, item->Currency);
+        SetMakeupItemUnlockStatus(MakeupIndexSave, MakeupItemIndex, true);
+    }
     FillItemButton(MakeupItemButton, MakeupIndexSave, MakeupItemIndex);
     PopupControllerScript::MakeupBuyPanelClose();
     MakeupItemClickFunction(MakeupItemIndex, makeupitembutton);
