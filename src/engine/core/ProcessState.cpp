@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,8 +32,18 @@ ProcessStatic::~ProcessStatic() {
     entries.erase(std::remove(entries.begin(), entries.end(), this), entries.end());
 }
 
+// The source tree's root as the compiler spells it, so declarations are named from it.
+std::string_view SourceRoot() {
+    constexpr std::string_view self = "src/engine/core/ProcessState.cpp";
+    const std::string_view here = std::source_location::current().file_name();
+    return here.ends_with(self) ? here.substr(0, here.size() - self.size()) : std::string_view{};
+}
+
 std::string ProcessStatic::Where() const {
-    return std::string(m_where.file_name()) + ":" + std::to_string(m_where.line());
+    std::string_view file = m_where.file_name();
+    if (const std::string_view root = SourceRoot(); !root.empty() && file.starts_with(root))
+        file.remove_prefix(root.size());
+    return std::string(file) + ":" + std::to_string(m_where.line());
 }
 
 void ProcessState::ResetAll() {
