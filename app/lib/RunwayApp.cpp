@@ -120,6 +120,7 @@ int RunMain(int argc, char** argv) {
     GameSession game(session);
     // After the session opens: it starts the match state at its defaults.
     if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
+    ApplyScreenOptions(options, game.Engine());
     if (game.ManualClock()) {
         game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
         eventClock = game.ManualClock();
