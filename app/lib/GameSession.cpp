@@ -138,9 +138,9 @@ bool GameSession::Tap(const std::string& path, std::string* error) {
     if (!node) return fail("no node at '" + path + "'");
     if (!node->ActiveInHierarchy()) return fail("'" + path + "' is hidden");
     // A person scrolls an item into view before touching it; one frame lets the list settle.
-    if (!tap_reach::WhyUnreachable(*node, TapPoint(*node)).empty() && tap_reach::ScrollIntoView(*node)) Step(1);
+    if (!tap_reach::WhyUnreachable(*m_engine, *node, TapPoint(*node)).empty() && tap_reach::ScrollIntoView(*node)) Step(1);
     const engine::Vec2 point = TapPoint(*node);
-    if (std::string why = tap_reach::WhyUnreachable(*node, point); !why.empty()) return fail(why);
+    if (std::string why = tap_reach::WhyUnreachable(*m_engine, *node, point); !why.empty()) return fail(why);
     const auto top = engine::UiRaycast::Topmost(*m_engine, point);
     engine::Node* hit = top ? top->node : nullptr;
     if (hit && !IsSelfOrAncestor(node, hit) && !IsSelfOrAncestor(hit, node))

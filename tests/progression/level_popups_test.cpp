@@ -161,6 +161,7 @@ TEST_F(LevelPopups, StartPopupShowsTheNumberAloneAndBothButtonsFillTheMatchState
 }
 
 TEST_F(LevelPopups, WithoutTheMatchPopupsAStartButtonSaysSoAndStartsNothing) {
+    h.Engine().GetResources().Unregister("Popups/SingleMatchPopup");
     StartMenuAt(0);
     SettleStart();
     ASSERT_TRUE(h.Tap("PopupCanvas/BgPanel/StartPopup/InnerPanel/SinglePlayerButton")) << h.lastError;

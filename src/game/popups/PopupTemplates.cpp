@@ -1,6 +1,7 @@
 #include "game/popups/PopupTemplates.h"
 
 #include "game/economy/RewardShowPopupTemplate.h"
+#include "game/match/popups/MatchPopupTemplates.h"
 #include "game/popups/AlertPopupTemplate.h"
 #include "game/progression/popups/ProgressionPopupTemplates.h"
 #include "game/shell/settings/SettingPopupTemplate.h"
@@ -16,6 +17,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     RegisterRewardShowPopup(engine);
     RegisterWardrobePopups(engine);
     RegisterProgressionPopups(engine);
+    RegisterMatchPopups(engine);
     RegisterShellPopups(engine);
 }
 

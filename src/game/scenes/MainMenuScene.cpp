@@ -6,6 +6,7 @@
 #include "game/progression/WorldMapBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/MainMenuLinks.h"
+#include "game/scenes/MatchLinks.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -165,6 +166,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildPopupFrame(root);
     tutorials::BuildMainMenuTutorial(root);
     root.CreateChild("MainMenuLinks")->AddComponent<MainMenuLinks>();
+    root.CreateChild("MatchLinks")->AddComponent<MatchLinks>();
     // The banner comes once the main menu has started.
     root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }

@@ -24,8 +24,9 @@ namespace game::wardrobe_slots {
 // Stand-in for SoundManagerScript::Instance->PlaySound(BuyProduct), guarded by the
 // instance test: the purchase jingle after an item was bought.
 inline engine::StaticSlot<void()> PlayBuyProductSound;
-// PreviewManagerScript::PreviewConfirm(againcallback): the judging flow asks the player
-// to confirm the look; `againcallback` brings the dress-up back.
+// The preview request: the judging flow (PreviewManagerScript, which publishes this slot
+// as its PreviewConfirm) asks the player to confirm the look; `againcallback` brings the
+// dress-up back. Declared here so that the wardrobe never includes the match.
 inline engine::StaticSlot<void(std::function<void()> againcallback)> PreviewConfirm;
 
 } // namespace game::wardrobe_slots
