@@ -21,6 +21,8 @@ std::string TypeName(const char* mangled);
 //   Instance = this;  Instance = nullptr;  if (Instance) ...;  Instance == this;
 //   T* t = Instance;  if (T* t = Instance) ...;  engine::Ref<T> ref(Instance);
 //
+// (`auto* t = Instance` cannot deduce a pointer from it: name the type, or use Get().)
+//
 // but `Instance->` and `*Instance` on a missing instance do not crash on a null pointer:
 // they stop the program with a message naming the type and what builds it (the text
 // given at the declaration), which is a fault in how the scene is put together. Callers

@@ -8,11 +8,6 @@
 // expect while the owner is missing (an optional service that is absent is skipped).
 namespace game::slots {
 
-// TaskManagerScript::ShowTaskIndexRemove: the list of shown tasks is emptied.
-inline engine::StaticSlot<void()> ShowTaskIndexRemove;
-// VoteCharacterScript::CharacterDisable: the vote screen's characters are switched off.
-inline engine::StaticSlot<void()> CharacterDisable;
-
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
 inline engine::StaticSlot<void()> PlayButtonSound;
