@@ -18,10 +18,7 @@ namespace {
 struct SplashCase {
     bool keepLogOn;
 };
-class Splash : public FrameFixture, public ::testing::WithParamInterface<SplashCase> {
-protected:
-    void TearDown() override { game::SplashSceneScript::KeepLogOn = false; }
-};
+class Splash : public FrameFixture, public ::testing::WithParamInterface<SplashCase> {};
 
 } // namespace
 

@@ -51,7 +51,6 @@ protected:
     engine::Connection levelAnswer, taskAnswer;
 
     void SetUp() override {
-        game::StaticVariableScript::ResetToDefaults();
         for (const auto* keys : {&TutorialKeys, &MainMenuTutorialKeys})
             for (const std::string& key : *keys) save.SetGameDataSaveBool(key, true);
         // Counts the level advances the match asks for; the level manager does them.

@@ -131,7 +131,6 @@ TEST(JudgingFlowTutorial, ConfirmingCompletesTheTutorialsConfirmStepAndReloadsTh
     // Steps 1 to 9 done in an earlier run; step 10 waits for the confirmation.
     for (size_t i = 0; i + 2 < TutorialKeys.size(); ++i)
         save.SetGameDataSaveBool(TutorialKeys[i], true);
-    game::StaticVariableScript::ResetToDefaults();
     ASSERT_TRUE(h.Load("GamePlay"));
     h.Advance(1.0);
     engine::Ref<game::PreviewManagerScript> firstScene(h.Get<game::PreviewManagerScript>("PreviewManager"));

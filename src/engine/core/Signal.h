@@ -11,6 +11,7 @@ namespace detail {
 struct SlotLink {
     virtual ~SlotLink() = default;
     virtual void Disconnect(size_t id) = 0;
+    virtual bool Holds(size_t id) const = 0;
 };
 } // namespace detail
 
@@ -36,7 +37,11 @@ public:
         m_link.reset();
         m_id = 0;
     }
-    bool Connected() const { return !m_link.expired() && m_id != 0; }
+    // True while the answer is in its signal (not released, not removed by DisconnectAll).
+    bool Connected() const {
+        auto link = m_link.lock();
+        return link && m_id != 0 && link->Holds(m_id);
+    }
 
 private:
     std::weak_ptr<detail::SlotLink> m_link;
@@ -81,6 +86,15 @@ public:
         }
     }
 
+    // Removes every answer; the connections that held them turn inert. A call running
+    // meanwhile skips the answers it has not reached yet.
+    void DisconnectAll() {
+        // Moved out first: an answer's callback may own a connection to this signal.
+        const auto removed = std::move(m_state->entries);
+        m_state->entries.clear();
+        for (auto& e : removed) e->live = false;
+    }
+
     size_t AnswerCount() const { return m_state->entries.size(); }
     bool HasAnswer() const { return !m_state->entries.empty(); }
 
@@ -101,8 +115,16 @@ private:
                     return;
                 }
         }
+        bool Holds(size_t id) const override {
+            for (auto& e : entries)
+                if (e->id == id) return true;
+            return false;
+        }
     };
     std::shared_ptr<State> m_state;
 };
 
 } // namespace engine
+
+// Static slots are Signals owned by the session scope; every header with slots has them.
+#include "engine/core/StaticSlot.h"

@@ -15,24 +15,24 @@ namespace game::match_slots {
 
 // LevelManagerScript::LevelComplete(): advances the saved level ("LevelSaveString") when
 // the match's level is the saved current level or beyond.
-inline engine::Signal<void()> LevelComplete;
+inline engine::StaticSlot<void()> LevelComplete;
 // TaskManagerScript::SetTaskLevelComplete(GetTaskLevelComplete() + 1): one more level
 // completed for the daily tasks.
-inline engine::Signal<void()> AddTaskLevelComplete;
+inline engine::StaticSlot<void()> AddTaskLevelComplete;
 // PlayerNameScript::GetPlayerName(): the player's name; "" without a profile.
-inline engine::Signal<std::string()> GetPlayerName;
+inline engine::StaticSlot<std::string()> GetPlayerName;
 // CustomAnaltyics::LevelCompleteAnaltyics / GameOverAnaltyics(mode, level, kind), guarded
 // by the analytics' initialized test; kind is "single_player" or "multi_player".
-inline engine::Signal<void(int32_t mode, int32_t level, const std::string& kind)> LevelCompleteAnaltyics;
-inline engine::Signal<void(int32_t mode, int32_t level, const std::string& kind)> GameOverAnaltyics;
+inline engine::StaticSlot<void(int32_t mode, int32_t level, const std::string& kind)> LevelCompleteAnaltyics;
+inline engine::StaticSlot<void(int32_t mode, int32_t level, const std::string& kind)> GameOverAnaltyics;
 // SoundManagerScript::Instance->PlaySound(clip), guarded by the instance test, by the
 // clip's field name: "LevelComplete", "LevelFailed", "CurrencyCoinBlastSound" and
 // "RandomModeSelect" (a clip from GetRandomModeSelectAudioClip).
-inline engine::Signal<void(const std::string& clip)> PlaySound;
+inline engine::StaticSlot<void(const std::string& clip)> PlaySound;
 // MainMenuTutorialScript::MatchStartTutorialStartCheck(): true once the match-start step is
 // done. Without the main-menu tutorial nobody answers and the hand stays hidden.
-inline engine::Signal<bool()> MatchStartTutorialStartCheck;
+inline engine::StaticSlot<bool()> MatchStartTutorialStartCheck;
 // MainMenuTutorialScript::MatchStartTutorialStartComplete(), when the tutorial exists.
-inline engine::Signal<void()> MatchStartTutorialStartComplete;
+inline engine::StaticSlot<void()> MatchStartTutorialStartComplete;
 
 } // namespace game::match_slots

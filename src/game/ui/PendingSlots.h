@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 // Slots and services the interface frame calls whose owners are not built yet. Each
 // entry moves to its owner when that class is built, and its callers switch to the
@@ -9,6 +10,6 @@ namespace game::slots {
 
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
-inline engine::Signal<void()> PlayButtonSound;
+inline engine::StaticSlot<void()> PlayButtonSound;
 
 } // namespace game::slots
