@@ -10,7 +10,7 @@
 #include "game/shell/analytics/CustomAnaltyics.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CategoryManagerScript.h"

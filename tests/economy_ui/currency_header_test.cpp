@@ -5,7 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/UiRaycast.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupInterfaces.h"
 #include "game/ui/PopupPaths.h"
 

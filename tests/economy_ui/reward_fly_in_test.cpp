@@ -4,7 +4,7 @@
 #include "EconomyWorld.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/economy/RewardBlastParticleScript.h"
 #include "game/economy/TestRewardAddAnimation.h"
 

@@ -5,7 +5,7 @@
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/SplashSceneScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupPaths.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/StaticVariableScript.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/economy/RewardBlastParticleControllerScript.h"
 #include "game/economy/RewardSplit.h"
 

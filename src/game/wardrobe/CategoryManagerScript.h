@@ -14,15 +14,13 @@ namespace engine {
 class Node;
 }
 
-// Slots and services the dress-up area calls whose owners are not built yet. Each entry
-// moves to its owner when that class is built, and the wardrobe code switches to the
-// owner's slot then. An entry with no answer does nothing, which is what the callers
-// expect of an absent optional service (the sound manager) or of a judging flow that is
-// not in the scene.
+// Services of higher subsystems that the dress-up area calls: the sound manager and the
+// judging flow answer them while they exist. An entry with no answer does nothing, which
+// is what the callers expect of an absent optional service (the sound manager) or of a
+// judging flow that is not in the scene.
 namespace game::wardrobe_slots {
 
-// Stand-in for SoundManagerScript::Instance->PlaySound(BuyProduct), guarded by the
-// instance test: the purchase jingle after an item was bought.
+// SoundManagerScript::PlaySound(BuyProduct): the purchase jingle after an item was bought.
 inline engine::StaticSlot<void()> PlayBuyProductSound;
 // The preview request: the judging flow (PreviewManagerScript, which publishes this slot
 // as its PreviewConfirm) asks the player to confirm the look; `againcallback` brings the

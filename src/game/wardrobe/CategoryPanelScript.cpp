@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/wardrobe/CategoryButtonScript.h"
 #include "game/wardrobe/CategoryItemButtonScript.h"
 #include "game/wardrobe/CategoryManagerScript.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/services/DateTime.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/features/daily_reward/DailyRewardData.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/ui/PopupInterfaces.h"

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-// Services the match calls whose owners are being built elsewhere. Each entry moves to its
-// owner when that class lands, and the match switches to the owner's call then. An entry
-// with no answer does nothing (or yields the type's empty value), which is what an absent
-// optional service means; where the match needs a fallback it says so beside the call.
+// Services of higher subsystems that the match calls: level progression, the daily tasks,
+// the profile, analytics, sound and the main-menu tutorial. The scenes join each to its
+// owner (scenes/MatchLinks). An entry with no answer does nothing (or yields the type's
+// empty value), which is what an absent optional service means; where the match needs a
+// fallback it says so beside the call.
 // The advertisements go through ADManager's guarded entries.
 namespace game::match_slots {
 

@@ -5,19 +5,18 @@
 
 #include <memory>
 
-// Services the currency header, the fly-in and the reward popup call whose owners are not
-// built yet. Each entry moves to its owner when that class is built, and its callers switch
-// to the owner then. An entry with no answer does nothing (or yields null), which is what
+// Services of higher subsystems that the currency header, the fly-in and the reward popup
+// call: the sound manager (the shell) and the daily reward (the features) answer them
+// while they exist. An entry with no answer does nothing (or yields null), which is what
 // the callers expect of an absent optional service.
 namespace game::economy_slots {
 
 using Clip = std::shared_ptr<const engine::AudioClip>;
 
-// Stand-in for SoundManagerScript::Instance->PlaySound(clip), guarded by the instance test:
-// the sound manager answers it while it exists. Never called with a null clip.
+// SoundManagerScript::PlaySound(clip). Never called with a null clip.
 inline engine::StaticSlot<void(Clip clip)> PlaySound;
-// Stand-ins for GetCoinCounterAudioClip / GetGemsCounterAudioClip of the sound manager: one
-// counter clip drawn at random. Null without a sound manager, and the fly-in is silent then.
+// GetCoinCounterAudioClip / GetGemsCounterAudioClip of the sound manager: one counter clip
+// drawn at random. Null without a sound manager, and the fly-in is silent then.
 inline engine::StaticSlot<Clip()> GetCoinCounterAudioClip;
 inline engine::StaticSlot<Clip()> GetGemsCounterAudioClip;
 
