@@ -7,6 +7,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/DrawList.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/tween/TweenManager.h"
@@ -138,6 +139,8 @@ void Engine::EndFrame() {
 
 void Engine::ApplicationPause(bool paused) {
     m_services.audio->SetPaused(paused);
+    // The disk work the store put off is done while the game is away, not in a frame.
+    if (paused) m_services.preferences->Checkpoint();
     const size_t count = m_registry.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_registry[i];
