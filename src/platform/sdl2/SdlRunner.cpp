@@ -25,6 +25,8 @@ struct SdlRunner::Platform {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawListRenderer> drawer;
     std::unique_ptr<engine::IAudioBackend> audio;
+    // The mixer while its device is still opening (it is also `audio`); null once settled.
+    SdlMixerAudio* openingMixer = nullptr;
 };
 
 SdlRunner::SdlRunner(SdlRunConfig config) : m_config(std::move(config)) {
@@ -80,10 +82,13 @@ int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
             p.drawer->Sprites().immediate = offscreen;
             m_drawer = p.drawer.get();
 
-            // A screenshot run makes no sound; a windowed one falls back to silence.
+            // A screenshot run makes no sound; a windowed one falls back to silence. The
+            // device opens on a thread while the first frames are drawn.
             if (!offscreen) {
                 auto mixer = std::make_unique<SdlMixerAudio>(m_config.assetsDir, m_log);
-                if (mixer->Open()) p.audio = std::move(mixer);
+                mixer->StartOpening();
+                p.openingMixer = mixer.get();
+                p.audio = std::move(mixer);
             }
             if (!p.audio)
                 p.audio = std::make_unique<engine::NullAudioBackend>(m_config.assetsDir, &engine.GetLog());
@@ -141,6 +146,16 @@ int SdlRunner::RunScreenshot(engine::Engine& engine, Platform& p) {
     return 0;
 }
 
+void SdlRunner::SettleAudio(engine::Engine& engine, Platform& p) {
+    const SdlMixerAudio::State state = p.openingMixer->Settle();
+    if (state == SdlMixerAudio::State::Opening) return;
+    p.openingMixer = nullptr;
+    if (state == SdlMixerAudio::State::Open) return;
+    // Not even the dummy driver: the null backend keeps the clips' time instead.
+    p.audio = std::make_unique<engine::NullAudioBackend>(m_config.assetsDir, &engine.GetLog());
+    engine.SetAudio(p.audio.get());
+}
+
 int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
     engine::SceneRenderer scene(engine);
     scene.SetSpriteSizeLookup(
@@ -185,6 +200,7 @@ int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
                                             : float(std::min(0.25, double(now - last) / ticksPerSecond));
         last = now;
 
+        if (p.openingMixer) SettleAudio(engine, p);
         if (m_config.beforeFrame) m_config.beforeFrame(dt);
         engine.BeginFrame(dt);
         scene.Build(list);

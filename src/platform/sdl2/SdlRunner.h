@@ -75,6 +75,8 @@ private:
     struct Platform;
     int RunScreenshot(engine::Engine& engine, Platform& p);
     int RunWindowed(engine::Engine& engine, Platform& p);
+    // Between frames: hands the engine the null backend if the mixer could not open.
+    void SettleAudio(engine::Engine& engine, Platform& p);
 
     SdlRunConfig m_config;
     PlatformLog m_log;
