@@ -1,5 +1,6 @@
 #include "app/lib/CommandLine.h"
 
+#include "engine/core/Engine.h"
 #include "platform/sdl2/AssetPaths.h"
 
 #include <CLI/CLI.hpp>
@@ -32,11 +33,39 @@ std::string ParseWindow(const std::string& text, int& w, int& h) {
     }
 }
 
+// "TOP,BOTTOM" in layout units, each from 0 to MaxSafeInset; the reason otherwise.
+constexpr float MaxSafeInset = 480;
+std::string ParseSafeArea(const std::string& text, float& top, float& bottom) {
+    float t = 0, u = 0;
+    if (!ParseNumberPair(text, ',', t, u)) return "--safe-area wants TOP,BOTTOM in layout units, such as 90,60";
+    if (!(t >= 0 && t <= MaxSafeInset && u >= 0 && u <= MaxSafeInset))
+        return "--safe-area insets must be from 0 to 480 layout units";
+    top = t;
+    bottom = u;
+    return "";
+}
+
 } // namespace
+
+bool ParseNumberPair(const std::string& text, char separator, float& first, float& second) {
+    const size_t at = text.find(separator);
+    if (at == std::string::npos) return false;
+    try {
+        size_t a = 0, b = 0;
+        const float x = std::stof(text.substr(0, at), &a);
+        const float y = std::stof(text.substr(at + 1), &b);
+        if (a != at || b != text.size() - at - 1) return false;
+        first = x;
+        second = y;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out) {
     CLI::App app{"Runway Duel: a dress-up competition game", "runway"};
-    std::string window;
+    std::string window, safeArea;
     uint64_t seed = 0;
     int mode = 0;
     app.add_option("--data-dir", out.dataDir, "Keep the save in DIR (default: the user's data folder)")
@@ -58,6 +87,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_flag("--verbose", out.verbose, "Keep the debug log on");
     auto* modeOption = app.add_option("--mode", mode, "Mode N")->check(CLI::NonNegativeNumber);
     app.add_flag("--software", out.software, "Use the software renderer");
+    app.add_option("--safe-area", safeArea,
+                   "TOP,BOTTOM layout units kept clear for a notch and a gesture bar (default 0,0)");
     std::string ads;
     app.add_option("--ads", ads,
                    "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
@@ -83,6 +114,12 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
             return outcome;
         }
     }
+    if (!safeArea.empty()) {
+        if (std::string why = ParseSafeArea(safeArea, out.safeTop, out.safeBottom); !why.empty()) {
+            outcome = {false, 2, why + "\nRun with --help for more information.\n"};
+            return outcome;
+        }
+    }
     if (std::string why = services::ads::ParseLocalAdSettings(ads, out.ads); !why.empty()) {
         outcome = {false, 2, why + "\nRun with --help for more information.\n"};
         return outcome;
@@ -103,6 +140,14 @@ std::string ResolveAssetsDir(const RunOptions& options, std::string* error) {
         *error = "no assets folder (with art/ or sounds/) found; looked in:" + list + "\nUse --assets DIR.";
     }
     return dir;
+}
+
+void ApplyScreenOptions(const RunOptions& options, engine::Engine& engine) {
+    engine::ScreenMetrics screen;
+    screen.pixels = {float(options.windowWidth), float(options.windowHeight)};
+    screen.safeTop = options.safeTop;
+    screen.safeBottom = options.safeBottom;
+    engine.SetScreen(screen);
 }
 
 platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::string& assetsDir) {

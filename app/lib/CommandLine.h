@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace runway {
 
 // The command line of `runway`. Later tools, tests and reviews rely on these names.
@@ -23,6 +27,9 @@ struct RunOptions {
     bool verbose = false;                      // --verbose: keep the debug log on; platform details
     std::optional<int> mode;                   // --mode N
     bool software = false;                     // --software: the software renderer even with a GPU
+    // --safe-area TOP,BOTTOM: layout units at the screen's top and bottom that a notch or a
+    // gesture bar covers; the top- and bottom-pinned interface keeps clear of them.
+    float safeTop = 0, safeBottom = 0;
     services::ads::LocalAdSettings ads;        // --ads SETTINGS: the local ad network ("off", "fill=0.7,load=1.5")
     bool offline = false;                      // --offline: the device reports no network
 };
@@ -37,12 +44,19 @@ struct ParseOutcome {
 
 // Fills `out` from argv. Besides CLI11's own checks: --at needs --screenshot; --screenshot
 // and --quit-after cannot go with --headless, nor with each other; --window is WxH with
-// both from 64 to 8192.
+// both from 64 to 8192; --safe-area is two numbers from 0 to 480 joined by a comma.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out);
 
 // The assets folder for these options: --assets, else next to the executable, else the
 // source tree's. "" when there is none, with `error` naming every folder tried.
 std::string ResolveAssetsDir(const RunOptions& options, std::string* error = nullptr);
+
+// Two numbers joined by `separator` and nothing else ("90,60", "9:19.5"); false otherwise.
+bool ParseNumberPair(const std::string& text, char separator, float& first, float& second);
+
+// Hands the engine the screen these options describe: the window's pixel size (a window
+// or a screenshot replaces it with its output's) and the safe area.
+void ApplyScreenOptions(const RunOptions& options, engine::Engine& engine);
 
 // The SDL runner's settings for a windowed or screenshot run of these options.
 platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::string& assetsDir);

@@ -1,7 +1,11 @@
 #include "app/lib/GameScriptCommands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
+#include "app/lib/NodeDump.h"
 #include "app/lib/ScenarioRunner.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/ADManagerBuilder.h"
@@ -12,8 +16,53 @@
 
 namespace runway {
 
+namespace {
+
+bool ParseFloat(const std::string& s, float& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc{} && p == end && std::isfinite(out);
+}
+
+// Presses at `from`, moves to `to` in equal steps over `seconds` of frames (one frame at
+// least), releases at `to`.
+void Drag(GameSession& session, engine::Vec2 from, engine::Vec2 to, float seconds) {
+    auto& input = session.Engine().GetInput();
+    input.FeedDown(from);
+    session.Step(1);
+    const int frames = std::max(1, int(std::lround(seconds / session.frameDt)));
+    for (int i = 1; i <= frames; ++i) {
+        const float t = float(i) / float(frames);
+        input.FeedMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        session.Step(1);
+    }
+    input.FeedUp(to);
+    session.Step(1);
+}
+
+} // namespace
+
 void AddGameCommands(ScenarioRunner& runner) {
     GameSession& session = runner.Session();
+    runner.AddCommand("drag", 5, [&session](const std::vector<std::string>& a) -> std::string {
+        float v[5];
+        for (int i = 0; i < 5; ++i)
+            if (!ParseFloat(a[size_t(i)], v[i])) return "expected a number, got '" + a[size_t(i)] + "'";
+        if (v[4] < 0) return "expected a number of seconds, got '" + a[4] + "'";
+        Drag(session, {v[0], v[1]}, {v[2], v[3]}, v[4]);
+        return "";
+    });
+    runner.AddCommandOptionalArgument("dump", [&session](const std::vector<std::string>& a) -> std::string {
+        const engine::Node* root = a.empty() ? nullptr : session.Find(a[0]);
+        if (a.empty()) {
+            auto* scene = session.Engine().Scenes().ActiveScene();
+            if (!scene) return "no scene is loaded";
+            root = &scene->Root();
+        }
+        if (!root) return "no node at '" + a[0] + "'";
+        std::fputs(DumpNodeTree(session.Engine(), *root).c_str(), stdout);
+        return "";
+    });
     runner.AddCommand("ads", 1, [&session](const std::vector<std::string>& a) -> std::string {
         services::ads::LocalAdSettings& settings = game::AdRunSettings::Current().network;
         services::ads::LocalAdSettings changed = settings;

@@ -119,6 +119,7 @@ int RunMain(int argc, char** argv) {
     }
 
     GameSession game(session);
+    ApplyScreenOptions(options, game.Engine());
     if (game.ManualClock()) {
         game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());
         eventClock = game.ManualClock();

@@ -75,6 +75,10 @@ void ScenarioRunner::AddCommand(const std::string& name, int arity, Command comm
     m_commands[name] = Entry{arity, std::move(command)};
 }
 
+void ScenarioRunner::AddCommandOptionalArgument(const std::string& name, Command command) {
+    m_commands[name] = Entry{1, std::move(command), true};
+}
+
 void ScenarioRunner::AddBuiltins() {
     GameSession& s = m_session;
     AddCommand("load", 1, [&s](const auto& a) -> std::string {
@@ -177,7 +181,10 @@ ScenarioRunner::Result ScenarioRunner::Run(std::istream& in, const std::string& 
         };
         auto it = m_commands.find(name);
         if (it == m_commands.end()) return fail("unknown command '" + name + "'");
-        if (!SplitArgs(rest, it->second.arity, args))
+        const bool leftOut = it->second.lastOptional && rest.find_first_not_of(" \r") == std::string::npos;
+        if (leftOut)
+            args.clear();
+        else if (!SplitArgs(rest, it->second.arity, args))
             return fail("'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)");
         const std::string error = it->second.run(args);
         ++result.linesRun;

@@ -52,6 +52,8 @@ public:
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
     // `arity` counts the arguments; the last one takes the rest of the line.
     void AddCommand(const std::string& name, int arity, Command command);
+    // A command whose one argument may be left out (it then receives no argument).
+    void AddCommandOptionalArgument(const std::string& name, Command command);
 
     // Bounds of the built-in commands' numbers: a script plays simulated frames one by one,
     // so a huge count would never end, and the clock's ticks would overflow.
@@ -67,6 +69,7 @@ private:
     struct Entry {
         int arity;
         Command run;
+        bool lastOptional = false;
     };
     void AddBuiltins();
     GameSession& m_session;

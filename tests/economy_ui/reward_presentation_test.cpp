@@ -177,7 +177,8 @@ TEST(RewardPresentation, TheOpenRewardPopupPassesTheLayoutCheck) {
     engine::LayoutCheckOptions options;
     // The stand-in popup underneath is no part of this.
     options.ignore = {"PopupCanvas/BgPanel/StandIn"};
-    const engine::LayoutReport report = engine::LayoutCheck::Run(p.world.engine, options);
+    const engine::LayoutReport report = engine::LayoutCheck::RunAtAspects(
+        p.world.engine, p.world.engine.TextMeasurer(), [&p] { p.world.Advance(1.0 / 60); }, options);
     EXPECT_TRUE(report.Ok()) << report.ToString();
 }
 

@@ -1,5 +1,6 @@
-// Every screen the frame builds passes the layout check: text fits, tap targets are big
-// enough and apart, nothing drifts off the screen.
+// Every screen the frame builds passes the layout check on every standard screen shape
+// (9:16, 9:19.5, 9:20, 3:4): text fits, tap targets are big enough and apart, nothing
+// drifts off the screen or is cut by its edge.
 #include "FrameFixture.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "game/ui/AlertPopup.h"
@@ -40,12 +41,12 @@ TEST_P(Layout, ScreenHasNoFindings) {
     if (GetParam().open) GetParam().open();
     h.Advance(0.5); // transitions settled
     // With the headless measurer and with the real fonts.
-    const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine());
+    const engine::LayoutReport report = h.CheckLayout();
     EXPECT_TRUE(report.Ok()) << report.ToString();
     platform::SdlFonts* fonts = GameFonts();
     ASSERT_NE(fonts, nullptr) << "the DejaVu fonts are missing";
     platform::SdlTextMeasurer measurer(*fonts);
-    const engine::LayoutReport drawn = engine::LayoutCheck::Run(h.Engine(), measurer);
+    const engine::LayoutReport drawn = h.CheckLayout(measurer);
     EXPECT_TRUE(drawn.Ok()) << drawn.ToString();
 }
 

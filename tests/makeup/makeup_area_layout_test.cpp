@@ -31,13 +31,13 @@ struct LayoutTest : MakeupFixture {
 };
 
 // The makeup button, and every category with its strip scrolled to either end, fit the
-// phone: no clipped labels, no tap target under 48 dp, nothing off screen, no overlapping
+// phone at every standard screen shape: no clipped labels, no tap target under 48 dp, nothing off screen, no overlapping
 // buttons.
 TEST_F(LayoutTest, EveryCategoryPassesTheLayoutCheck) {
     ASSERT_GE(container.CategoryData.size(), 2u);
     {
         SCOPED_TRACE("dress-up area with the makeup button");
-        const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine());
+        const engine::LayoutReport report = h.CheckLayout();
         EXPECT_TRUE(report.Ok()) << report.ToString();
     }
     OpenMakeupArea();
@@ -48,7 +48,7 @@ TEST_F(LayoutTest, EveryCategoryPassesTheLayoutCheck) {
         for (int end : {0, int(container.CategoryData[c].CategoryItem.size()) - 1}) {
             ScrollToItem(end);
             h.Step(1);
-            const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine());
+            const engine::LayoutReport report = h.CheckLayout();
             EXPECT_TRUE(report.Ok()) << report.ToString();
         }
     }

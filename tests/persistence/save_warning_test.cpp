@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "app/lib/GameSession.h"
+#include "engine/diagnostics/LayoutCheck.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace {
 
@@ -86,3 +88,21 @@ TEST_F(SaveWarning, ASaveThatStopsTakingWritesMidRunIsToldAtOnceAndOnlyThen) {
 }
 
 } // namespace
+
+// The warning is modal on every screen shape: its dim covers a tall phone edge to edge (no
+// band to tap past it) and its card passes the layout check at each standard shape.
+TEST_F(SaveWarning, TheWarningCoversEveryScreenShape) {
+    store.reason = Reason;
+    session.Engine().SetScreenPixels({1080, 2400});
+    ASSERT_TRUE(session.Load("MainMenu"));
+    session.Step(2);
+    ASSERT_TRUE(Shown());
+    for (engine::Vec2 edge : {engine::Vec2{0, 1190}, engine::Vec2{0, -1190}}) {
+        const auto hit = engine::UiRaycast::Topmost(session.Engine(), edge);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->node->Path(), Panel) << "a tap at y " << edge.y << " passes the warning";
+    }
+    const engine::LayoutReport report = engine::LayoutCheck::RunAtAspects(
+        session.Engine(), session.Engine().TextMeasurer(), [this] { session.Step(1); });
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+}

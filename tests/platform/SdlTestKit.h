@@ -59,8 +59,10 @@ public:
     }
 
     void Draw(const engine::DrawList& list) { drawer->Draw(list); }
-    // One frame of the engine's current scene (after a tick that loaded it).
+    // One frame of the engine's current scene (after a tick that loaded it), placed for
+    // this picture's size as the runner does for its output.
     void DrawScene(engine::Engine& engine, float dt = 1.0f / 60.0f) {
+        engine.SetScreenPixels({float(target.Width()), float(target.Height())});
         engine::SceneRenderer scene(engine);
         scene.SetSpriteSizeLookup([this](const std::string& s) { return drawer->Sprites().NaturalSize(s); });
         engine.BeginFrame(dt);
@@ -75,12 +77,12 @@ public:
     }
     // The pixel under a layout point.
     Rgb At(engine::Vec2 layout) const {
-        const engine::Vec2 p = drawer->CurrentLetterbox().LayoutToPixel(layout);
+        const engine::Vec2 p = drawer->CurrentMapping().LayoutToPixel(layout);
         return Pixel(int(std::floor(p.x)), int(std::floor(p.y)));
     }
     // Pixels of a layout rectangle that differ from `background` by more than `tolerance`.
     int InkIn(const engine::Rect& layout, Rgb background, int tolerance = 24) const {
-        const auto& box = drawer->CurrentLetterbox();
+        const auto& box = drawer->CurrentMapping();
         const engine::Vec2 tl = box.LayoutToPixel({layout.x, layout.yMax()});
         const engine::Vec2 br = box.LayoutToPixel({layout.xMax(), layout.y});
         int n = 0;
@@ -105,6 +107,25 @@ public:
     std::unique_ptr<SdlDrawListRenderer> drawer;
     engine::DrawList lastList;
 };
+
+// Queues a mouse event at window point `at` (a motion, or a left button down or up).
+inline void PushMouse(Uint32 type, engine::Vec2 at, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.which = which;
+        e.motion.x = int(at.x);
+        e.motion.y = int(at.y);
+    } else {
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = int(at.x);
+        e.button.y = int(at.y);
+    }
+    SDL_PushEvent(&e);
+}
 
 // Builders of hand-made draw commands, in layout space.
 inline engine::DrawCommand Quad(const engine::Rect& r, engine::Color color, const std::string& sprite = "") {

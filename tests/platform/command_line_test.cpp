@@ -25,7 +25,7 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     RunOptions o;
     const auto r = Parse({"--data-dir", "/tmp/save", "--scene", "gallery", "--screenshot", "/tmp/x.png",
                           "--at", "2.5", "--seed", "42", "--window", "720x1280", "--assets", here + "/assets",
-                          "--verbose", "--mode", "3", "--software"},
+                          "--verbose", "--mode", "3", "--software", "--safe-area", "90,62.5"},
                          o);
     ASSERT_TRUE(r.run) << r.message;
     EXPECT_EQ(o.dataDir, "/tmp/save");
@@ -39,6 +39,8 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.mode, 3);
     EXPECT_TRUE(o.software);
+    EXPECT_FLOAT_EQ(o.safeTop, 90);
+    EXPECT_FLOAT_EQ(o.safeBottom, 62.5f);
 
     RunOptions h;
     const std::string script = here + "/CMakeLists.txt"; // any existing file will do
@@ -54,6 +56,8 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_FALSE(w.mode);
     EXPECT_EQ(w.windowWidth, 540);
     EXPECT_EQ(w.windowHeight, 960);
+    EXPECT_EQ(w.safeTop, 0);
+    EXPECT_EQ(w.safeBottom, 0);
 }
 
 TEST(CommandLine, BadCommandLinesStopWithAMessage) {
@@ -69,6 +73,12 @@ TEST(CommandLine, BadCommandLinesStopWithAMessage) {
         {{"--window", "10x10"}, "64 to 8192"},
         {{"--window", "540x960junk"}, "WIDTHxHEIGHT"},
         {{"--quit-after", "0"}, "--quit-after"},
+        {{"--safe-area", "90"}, "TOP,BOTTOM"},
+        {{"--safe-area", "90,x"}, "TOP,BOTTOM"},
+        {{"--safe-area", "90,60,10"}, "TOP,BOTTOM"},
+        {{"--safe-area", "-5,60"}, "0 to 480"},
+        {{"--safe-area", "90,900"}, "0 to 480"},
+        {{"--safe-area", "nan,0"}, "0 to 480"},
         {{"--at", "-1", "--screenshot", "x.png"}, "--at"},
         {{"--seed", "many"}, "--seed"},
         {{"--script", "/no/such/file"}, "/no/such/file"},
@@ -90,7 +100,7 @@ TEST(CommandLine, HelpExitsCleanlyAndListsTheOptions) {
     EXPECT_FALSE(r.run);
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--data-dir", "--scene", "--headless", "--script", "--screenshot", "--at",
-                               "--quit-after", "--seed", "--window", "--assets", "--verbose", "--mode"})
+                               "--quit-after", "--seed", "--window", "--assets", "--verbose", "--mode", "--safe-area"})
         EXPECT_NE(r.message.find(option), std::string::npos) << option;
 }
 

@@ -1,4 +1,4 @@
-// The draw-list executor on hand-made lists: letterbox and clear colour, vertex colours
+// The draw-list executor on hand-made lists: the clear colour edge to edge, vertex colours
 // with alpha, nested clips, sprites that are missing or broken, and text placement.
 #include "SdlTestKit.h"
 
@@ -34,19 +34,19 @@ const char* kRedSquareSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' 
 
 } // namespace
 
-TEST(DrawListRenderer, LetterboxBarsStayBlackAroundTheClearColour) {
-    Offscreen kit(300, 400); // wider than 9:16: bars left and right
+TEST(DrawListRenderer, TheClearColourCoversAWideOutputEdgeToEdge) {
+    Offscreen kit(300, 400); // wider than 9:16: layout space is wider, no bands
     DrawList list;
     list.clearColor = Color::Hex(0x336699);
-    // A quad larger than the whole layout must not spill into the bars.
-    list.commands.push_back(Quad({-2000, -100, 4000, 200}, Color::Hex(0xffffff)));
+    // Layout space is 1440 x 1920 here: a quad out to x = +-700 reaches the sides.
+    list.commands.push_back(Quad({-700, -100, 1400, 200}, Color::Hex(0xffffff)));
     kit.Draw(list);
-    // Layout width 1080 * (400 / 1920) = 225 pixels, so 37.5-pixel bars.
-    EXPECT_EQ(kit.Pixel(10, 10), (Rgb{0, 0, 0}));
-    EXPECT_EQ(kit.Pixel(290, 200), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.Pixel(0, 0), Rgb::Hex(0x336699));
+    EXPECT_EQ(kit.Pixel(299, 399), Rgb::Hex(0x336699));
     EXPECT_EQ(kit.Pixel(150, 10), Rgb::Hex(0x336699));
     EXPECT_EQ(kit.Pixel(150, 200), Rgb::Hex(0xffffff));
-    EXPECT_EQ(kit.Pixel(20, 200), (Rgb{0, 0, 0}));
+    EXPECT_EQ(kit.Pixel(6, 200), Rgb::Hex(0xffffff));
+    EXPECT_EQ(kit.Pixel(2, 200), Rgb::Hex(0x336699)); // x = -700 lands 4.2 pixels in
 }
 
 TEST(DrawListRenderer, BlendsVertexAlphaOnceAcrossTheQuadsDiagonal) {
@@ -106,6 +106,32 @@ TEST(DrawListRenderer, TexturedSpriteIsTintedByVertexColour) {
     EXPECT_EQ(kit.At({-200, 100}), Rgb::Hex(0xff0000));
     EXPECT_EQ(kit.At({200, 100}), Rgb::Hex(0x00ffff));
     EXPECT_TRUE(kit.captured.errors.empty());
+}
+
+// A full-screen background covering a 3:4 screen shows the middle of its sprite: texture
+// coordinates between texels. The picture must come out whole, its halves meeting where
+// the sprite's middle lands, with no tear across the screen.
+TEST(DrawListRenderer, ACroppedFullScreenSpriteDrawsWhole) {
+    TempAssets assets;
+    assets.Write("art/test/halves.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='160'><rect width='45' height='160' "
+                 "fill='#ff0000'/><rect x='45' width='45' height='160' fill='#0000ff'/></svg>");
+    Offscreen kit(768, 1024, assets.dir.string()); // layout space 1440 x 1920
+    DrawList list;
+    list.clearColor = Color::Black();
+    engine::DrawCommand cmd = Quad({-720, -960, 1440, 1920}, Color::White(), "test/halves");
+    // The covering size is 1440 x 2560: an eighth cut off at the top and at the bottom.
+    for (auto& v : cmd.vertices) v.uv.y = 0.125f + v.uv.y * 0.75f;
+    cmd.pixelSize = {1440, 2560};
+    list.commands.push_back(cmd);
+    kit.Draw(list);
+    int wrong = 0;
+    for (int y = 0; y < 1024; y += 7)
+        for (int x = 0; x < 768; x += 3) {
+            if (x > 380 && x < 388) continue; // the seam's own pixels blend
+            wrong += !(kit.Pixel(x, y) == (x < 384 ? Rgb::Hex(0xff0000) : Rgb::Hex(0x0000ff)));
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(DrawListRenderer, MissingAndBrokenArtDrawNothingAndAreReportedOnce) {

@@ -129,6 +129,71 @@ TEST(LayoutCheck, OptionsMoveTheLines) {
     EXPECT_TRUE(LayoutCheck::Run(f.engine, f.measurer).Has(Kind::OffScreen, "Canvas/Ignored"));
 }
 
+// A screen laid out for 9:16 whose canvas matches the width: on a 3:4 tablet its height
+// shrinks to 1440 and the top- and bottom-pinned buttons close in on the middle one.
+void BuildPinned(Scene& s, Engine&) {
+    Node* c = CanvasNode(s, "Canvas", 0);
+    c->GetComponent<Canvas>()->scaler.matchMode = ScreenMatchMode::Width;
+    Node* top = ButtonAt(c, "Top", {0, 840}, {300, 200});
+    top->anchorMin.y = top->anchorMax.y = 1;
+    Node* bottom = ButtonAt(c, "Bottom", {0, -840}, {300, 200});
+    bottom->anchorMin.y = bottom->anchorMax.y = 0;
+    ButtonAt(c, "Middle", {0, 0}, {300, 1200});
+    // A banner pinned to nothing: at 3:4 its upper half hangs past the screen's top edge.
+    Box(c, "Banner", {0, 700}, {1000, 400})->AddComponent<Image>();
+}
+
+TEST(LayoutCheck, EachAspectIsCheckedOnItsOwnScreen) {
+    Engine engine;
+    ApproximateTextMeasurer measurer;
+    engine.Scenes().Register("pinned", BuildPinned);
+    engine.Scenes().LoadScene("pinned");
+    engine.Tick(0);
+    int settled = 0;
+    const LayoutReport report = LayoutCheck::RunAtAspects(engine, measurer, [&] { ++settled; });
+    EXPECT_EQ(settled, 5); // each aspect, then once more on the screen put back
+    EXPECT_EQ(engine.Screen().pixels, (Vec2{1080, 1920}));
+    ASSERT_FALSE(report.Ok());
+    for (const LayoutFinding& f : report.findings) {
+        EXPECT_EQ(f.aspect, "3:4") << f.message;
+        EXPECT_EQ(f.message.rfind("at 3:4: ", 0), 0u) << f.message;
+    }
+    EXPECT_TRUE(report.Has(Kind::OverlappingButtons, "Canvas/Top"));
+    EXPECT_TRUE(report.Has(Kind::OverlappingButtons, "Canvas/Bottom"));
+    EXPECT_TRUE(report.Has(Kind::Clipped, "Canvas/Banner")) << report.ToString();
+}
+
+TEST(LayoutCheck, TapTargetsAndLabelsKeepOutOfTheSafeArea) {
+    Engine engine;
+    ApproximateTextMeasurer measurer;
+    engine.Scenes().Register("safe", [](Scene& s, Engine&) {
+        Node* c = CanvasNode(s, "Canvas", 0);
+        // Pinned to the top edge: pushed below the inset, so clear of it.
+        Node* pinned = ButtonAt(c, "Pinned", {0, 860}, {200, 200});
+        pinned->anchorMin.y = pinned->anchorMax.y = 1;
+        // Placed for the reference screen's top edge, pinned to nothing.
+        ButtonAt(c, "Loose", {-300, 860}, {200, 200});
+        Label(c, "Caption", {300, -930}, {300, 60}, "Low", 40, false);
+        // A full-screen backdrop may lie under the insets.
+        Node* back = Box(c, "Backdrop", {0, 0}, {1080, 1920});
+        back->anchorMin = {0, 0};
+        back->anchorMax = {1, 1};
+        back->AddComponent<Image>()->raycastTarget = false;
+        back->SetSiblingIndex(0);
+    });
+    engine.Scenes().LoadScene("safe");
+    ScreenMetrics screen;
+    screen.safeTop = 90;
+    screen.safeBottom = 60;
+    engine.SetScreen(screen);
+    engine.Tick(0);
+    const LayoutReport report = LayoutCheck::Run(engine, measurer);
+    EXPECT_TRUE(report.Has(Kind::UnderSafeArea, "Canvas/Loose"));
+    EXPECT_TRUE(report.Has(Kind::UnderSafeArea, "Canvas/Caption"));
+    EXPECT_EQ(report.Count(Kind::UnderSafeArea), 2u) << report.ToString();
+    EXPECT_NE(report.ToString().find("the safe area is y -900..870"), std::string::npos) << report.ToString();
+}
+
 TEST(LayoutCheck, TheGalleryIsCleanWithTheRealFonts) {
     platform::testing::Offscreen kit(64, 64); // fonts and measurer
     ASSERT_TRUE(kit.fontsOk);
@@ -151,6 +216,8 @@ TEST(LayoutCheckTool, ExitCodesSayCleanFindingsOrUnknown) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     EXPECT_EQ(run("gallery --at 0.5"), 0);
+    EXPECT_EQ(run("gallery --aspect 9:20 --aspect 3:4"), 0);
+    EXPECT_EQ(run("gallery --aspect tall"), 2);
     // A tap target larger than any the gallery has turns its buttons into findings.
     EXPECT_EQ(run("gallery --min-tap 400"), 1);
     EXPECT_EQ(run("NoSuchScene"), 2);

@@ -67,7 +67,7 @@ TEST(RealWindowChild, Run) {
         int winW = 0, winH = 0, outW = 0, outH = 0;
         SDL_GetWindowSize(runner->Window(), &winW, &winH);
         SDL_GetRendererOutputSize(runner->Renderer(), &outW, &outH);
-        const engine::Vec2 p = runner->CurrentLetterbox().LayoutToPixel(g::TapButton);
+        const engine::Vec2 p = runner->CurrentMapping().LayoutToPixel(g::TapButton);
         SDL_Event e{};
         e.button.windowID = SDL_GetWindowID(runner->Window());
         e.button.button = SDL_BUTTON_LEFT;

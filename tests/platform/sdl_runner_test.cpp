@@ -1,5 +1,5 @@
 // The SDL run loop on SDL's dummy video driver: real SDL events (SDL_PushEvent) reaching
-// the gallery's buttons through the letterbox, one tap per touch, typed text, pause and
+// the gallery's buttons through the screen mapping, one tap per touch, typed text, pause and
 // resume, and the offscreen screenshot mode.
 #include "SdlTestKit.h"
 #include "app/lib/gallery/GalleryScene.h"
@@ -19,6 +19,7 @@
 using engine::Vec2;
 using platform::SdlRunner;
 namespace g = runway::gallery;
+using platform::testing::PushMouse;
 
 namespace {
 
@@ -63,26 +64,8 @@ Vec2 WindowPoint(SdlRunner& runner, Vec2 layout) {
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(runner.Window(), &winW, &winH);
     SDL_GetRendererOutputSize(runner.Renderer(), &outW, &outH);
-    const Vec2 p = runner.CurrentLetterbox().LayoutToPixel(layout);
+    const Vec2 p = runner.CurrentMapping().LayoutToPixel(layout);
     return {p.x * float(winW) / float(outW), p.y * float(winH) / float(outH)};
-}
-
-void PushMouse(Uint32 type, Vec2 at, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.which = which;
-        e.motion.x = int(at.x);
-        e.motion.y = int(at.y);
-    } else {
-        e.button.which = which;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = int(at.x);
-        e.button.y = int(at.y);
-    }
-    SDL_PushEvent(&e);
 }
 
 void PushFinger(Uint32 type, Vec2 at, int winW, int winH, SDL_FingerID finger = 1) {
@@ -104,8 +87,8 @@ void PushWindowEvent(Uint8 event) {
 
 } // namespace
 
-TEST(SdlRunner, AClickThroughTheLetterboxReachesTheButtonUnderIt) {
-    WindowRun run(800, 900); // wider than 9:16: bars left and right
+TEST(SdlRunner, AClickInAWideWindowReachesTheButtonUnderIt) {
+    WindowRun run(800, 900); // wider than 9:16: layout space is wider than the reference
     std::vector<std::string> seen;
     const int code = run.Run([&](SdlRunner& r, long frame) {
         const Vec2 button = WindowPoint(r, g::TapButton);
@@ -119,7 +102,8 @@ TEST(SdlRunner, AClickThroughTheLetterboxReachesTheButtonUnderIt) {
             break;
         case 6:
             seen.push_back(run.Label(g::ClickLabelPath));
-            // The disabled button and the bar beside the layout take clicks and do nothing.
+            // The disabled button and the empty side beyond the reference width take clicks
+            // and do nothing.
             PushMouse(SDL_MOUSEBUTTONDOWN, WindowPoint(r, g::DisabledButton));
             PushMouse(SDL_MOUSEBUTTONUP, WindowPoint(r, g::DisabledButton));
             PushMouse(SDL_MOUSEBUTTONDOWN, {5, button.y});
@@ -345,7 +329,7 @@ TEST(SdlRunner, ScreenshotRendersOffscreenAfterSimulatedTime) {
     EXPECT_EQ(shot->h, 480);
     // The red swatch at a quarter of the reference size.
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    const Vec2 p = platform::ComputeLetterbox(270, 480).LayoutToPixel(g::RedSwatch);
+    const Vec2 p = platform::ComputeScreenMapping(270, 480).LayoutToPixel(g::RedSwatch);
     const Uint32 px = static_cast<Uint32*>(rgba->pixels)[int(p.y) * rgba->pitch / 4 + int(p.x)];
     EXPECT_EQ(px & 0xFFFFFF, 0xFF0000u);
     SDL_FreeSurface(rgba);

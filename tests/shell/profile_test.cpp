@@ -28,6 +28,7 @@ struct Profile : ::testing::Test {
     void Start() {
         ASSERT_TRUE(h.Load("MainMenu"));
         h.Advance(1.0);
+        ASSERT_TRUE(h.DismissLevelStart()) << h.lastError;
     }
     bool Active(const std::string& path) {
         engine::Node* n = h.Find(path);

@@ -25,6 +25,14 @@ constexpr const char* SettingButton = "Canvas/OtherButtons/SettingButton";
 constexpr const char* Popup = "PopupCanvas/BgPanel/SettingPopup";
 const std::string Inner = std::string(Popup) + "/InnerPanel/";
 
+// The main menu opens the level-start popup after its first glide; closing it lets the
+// menu's own buttons take taps again (Harness::DismissLevelStart for a bare session).
+void DismissLevelStart(runway::GameSession& s) {
+    s.Advance(0.6);
+    ASSERT_TRUE(s.Tap("PopupCanvas/BgPanel/StartPopup/InnerPanel/CloseButton"));
+    s.Advance(0.5);
+}
+
 engine::NullAudioBackend& Audio(Harness& h) {
     return static_cast<engine::NullAudioBackend&>(h.Engine().Audio());
 }
@@ -40,6 +48,7 @@ struct SoundAndSettings : ::testing::Test {
         ASSERT_TRUE(h.Load("MainMenu"));
         h.Advance(1.0);
         ASSERT_NE(SoundManagerScript::Instance, nullptr);
+        ASSERT_TRUE(h.DismissLevelStart()) << h.lastError;
     }
     void OpenSettings() {
         ASSERT_TRUE(h.Tap(SettingButton)) << h.lastError;
@@ -101,6 +110,7 @@ TEST(SoundRestart, SilencedMusicStopsAtOnceAndStaysStoppedAfterARestart) {
         ASSERT_TRUE(first.Load("MainMenu"));
         first.Advance(1.0);
         EXPECT_TRUE(musicPlaying(first));
+        DismissLevelStart(first);
         tapMusicSwitch(first);
         EXPECT_FALSE(musicPlaying(first));
         EXPECT_EQ(store.GetString("MusicSaveString"), "1");
@@ -110,6 +120,7 @@ TEST(SoundRestart, SilencedMusicStopsAtOnceAndStaysStoppedAfterARestart) {
     ASSERT_TRUE(again.Load("MainMenu"));
     again.Advance(1.0);
     EXPECT_FALSE(musicPlaying(again));
+    DismissLevelStart(again);
     // Switched back on from the popup, it plays at once.
     tapMusicSwitch(again);
     EXPECT_TRUE(musicPlaying(again));

@@ -56,10 +56,34 @@ public:
         Engine().GetInput().FeedUp(point);
         Step(1);
     }
+    // The main menu glides to the saved level and opens its level-start popup by itself
+    // about a second after it loads, over the menu's own buttons. This waits for that
+    // popup (up to 2 s), closes it and lets its background fade. False, with the reason in
+    // `lastError`, when none came (every level won, or not the main menu).
+    bool DismissLevelStart() {
+        static const std::string popup = "PopupCanvas/BgPanel/StartPopup";
+        for (int frame = 0; frame < 120 && !Find(popup); ++frame) Step(1);
+        if (!Find(popup)) {
+            lastError = "no level-start popup opened";
+            return false;
+        }
+        Advance(0.5); // its panel grows in
+        if (!Tap(popup + "/InnerPanel/CloseButton")) return false;
+        Advance(0.5);
+        if (Find(popup)) {
+            lastError = "the level-start popup did not close";
+            return false;
+        }
+        return true;
+    }
     // The layout check over everything on screen now: overflowing text, small tap
     // targets, elements off screen, overlapping buttons.
+    // Runs on each standard screen shape (9:16, 9:19.5, 9:20, 3:4), a frame on each first.
     engine::LayoutReport CheckLayout(const engine::LayoutCheckOptions& options = {}) {
-        return engine::LayoutCheck::Run(Engine(), options);
+        return CheckLayout(Engine().TextMeasurer(), options);
+    }
+    engine::LayoutReport CheckLayout(engine::ITextMeasurer& measurer, const engine::LayoutCheckOptions& options = {}) {
+        return engine::LayoutCheck::RunAtAspects(Engine(), measurer, [this] { Step(1); }, options);
     }
     // Runs a scenario script given as text; returns "" or the failure message.
     std::string Script(const std::string& text) {

@@ -38,7 +38,9 @@ TEST_F(RenderFixture, PanelsDrawLegiblyWithTheRealFonts) {
         ShowMakeupArea(step >= 5 && step <= 8);
         Find("ConfirmDialog")->SetActive(step == 10);
         off.DrawScene(engine);
-        const engine::LayoutReport report = engine::LayoutCheck::Run(engine, *off.measurer);
+        // Every standard screen shape; one frame on each lets the hint re-aim at its target.
+        const engine::LayoutReport report =
+            engine::LayoutCheck::RunAtAspects(engine, *off.measurer, [this] { Advance(1.0 / 60); });
         EXPECT_TRUE(report.Ok()) << report.ToString();
         off.SaveIfAsked("tutorial_step" + std::to_string(step) + ".png");
     }

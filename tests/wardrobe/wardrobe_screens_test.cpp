@@ -123,12 +123,12 @@ TEST_P(Screens, HasNoLayoutFindings) {
     engine::LayoutCheckOptions options;
     options.ignore = GetParam().ignore;
     options.ignore.push_back(kBackButton);
-    const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine(), options);
+    const engine::LayoutReport report = h.CheckLayout(options);
     EXPECT_TRUE(report.Ok()) << report.ToString();
     platform::SdlFonts* fonts = GameFonts();
     ASSERT_NE(fonts, nullptr) << "the DejaVu fonts are missing";
     platform::SdlTextMeasurer measurer(*fonts);
-    const engine::LayoutReport drawn = engine::LayoutCheck::Run(h.Engine(), measurer, options);
+    const engine::LayoutReport drawn = h.CheckLayout(measurer, options);
     EXPECT_TRUE(drawn.Ok()) << drawn.ToString();
 }
 

@@ -15,13 +15,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import character_art  # noqa: E402
+import map_art  # noqa: E402
 import scenes_art  # noqa: E402
 import shell_art  # noqa: E402
 import ui_art  # noqa: E402
 import wardrobe_art  # noqa: E402
 
 # Folders this generator owns; stale .svg files in them are removed.
-OWNED = ("ui", "character", "stage", "wardrobe", "makeup", "avatars")
+OWNED = ("ui", "character", "stage", "wardrobe", "makeup", "avatars", "map")
 
 
 def main():
@@ -37,6 +38,8 @@ def main():
     arts += character_art.build()
     wardrobe_arts, wardrobe_manifest = wardrobe_art.build()
     arts += wardrobe_arts
+    map_arts, map_markers = map_art.build()
+    arts += map_arts
 
     names = [a.name for a in arts]
     dupes = {n for n in names if names.count(n) > 1}
@@ -67,6 +70,10 @@ def main():
     }
     _write_json(os.path.join(args.out, "manifest.json"), manifest)
     _write_json(os.path.join(args.out, "wardrobe_manifest.json"), wardrobe_manifest)
+    # Where the map's markers stand: content the game reads beside the levels.
+    levels_dir = os.path.join(os.path.dirname(os.path.abspath(args.out)), "data", "levels")
+    os.makedirs(levels_dir, exist_ok=True)
+    _write_json(os.path.join(levels_dir, "world_map.json"), map_markers)
 
     total = sum(os.path.getsize(p) for p in written)
     print(f"gen_art: {len(arts)} sprites, {total / 1024:.0f} KiB, {removed} stale removed -> {args.out}")

@@ -1,11 +1,14 @@
 // layout-check: builds a scene headless and reports what would look or work wrong on a
 // phone (see engine/diagnostics/LayoutCheck.h): overflowing text, small tap targets,
-// elements off the screen, overlapping buttons.
+// elements off the screen, overlapping buttons, art cut by the screen's edge, controls
+// under the safe area.
 //
 // Usage: layout-check SCENE [--at SECONDS] [--script FILE] [--ignore PATH]...
-//                           [--min-tap UNITS] [--assets DIR]
+//                           [--min-tap UNITS] [--assets DIR] [--aspect W:H]...
 //   --at      simulated seconds to run after the load (default 1)
 //   --script  a scenario script run after that (to open a popup, say)
+//   --aspect  the screen shapes to check on (repeatable): 9:16, 9:19.5, 9:20, 3:4, any
+//             other W:H, or "all" for those four (the default)
 // Text is measured with the game's fonts through SDL_ttf, as the window draws it.
 // Exit code: 0 clean, 1 findings, 2 bad arguments or unknown scene.
 #include "app/lib/CommandLine.h"
@@ -18,6 +21,26 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "all", a standard name or W:H with both sides positive; false when it is none of these.
+bool AddAspect(const std::string& text, std::vector<engine::LayoutAspect>& out, std::vector<std::string>& names) {
+    if (text == "all") {
+        for (const auto& a : engine::StandardAspects)
+            out.push_back(a);
+        return true;
+    }
+    float w = 0, h = 0;
+    if (!runway::ParseNumberPair(text, ':', w, h) || !(w > 0 && h > 0 && w / h < 100 && h / w < 100)) return false;
+    names.push_back(text); // named once `names` stops growing
+    out.push_back({nullptr, {1080, 1080 * h / w}});
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Reports layout faults of a scene", "layout-check"};
@@ -30,11 +53,25 @@ int main(int argc, char** argv) {
     app.add_option("--ignore", options.ignore, "Node path to leave out (repeatable)");
     app.add_option("--min-tap", options.minTapSize, "Smallest tap target side, layout units (default 144)");
     app.add_option("--assets", assets, "The assets folder")->check(CLI::ExistingDirectory);
+    std::vector<std::string> aspectArgs;
+    app.add_option("--aspect", aspectArgs, "Screen shape W:H to check on, or all (default all; repeatable)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
+
+    std::vector<engine::LayoutAspect> aspects;
+    std::vector<std::string> names;
+    names.reserve(aspectArgs.size());
+    if (aspectArgs.empty()) aspectArgs.push_back("all");
+    for (const auto& a : aspectArgs)
+        if (!AddAspect(a, aspects, names)) {
+            std::fprintf(stderr, "layout-check: --aspect wants W:H (such as 9:20) or all, not \"%s\"\n", a.c_str());
+            return 2;
+        }
+    for (size_t i = 0, n = 0; i < aspects.size(); ++i)
+        if (!aspects[i].name) aspects[i].name = names[n++].c_str();
 
     runway::RunOptions run;
     run.assetsDir = assets;
@@ -67,7 +104,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const engine::LayoutReport report = engine::LayoutCheck::Run(engine, options);
+    // One frame on each screen, so what follows the screen in its updates has caught up.
+    const engine::LayoutReport report = engine::LayoutCheck::RunAtAspects(
+        engine, engine.TextMeasurer(), [&session] { session.Step(1); }, options, aspects);
     std::fputs(report.ToString().c_str(), stdout);
     engine.SetTextMeasurer(nullptr);
     return report.Ok() ? 0 : 1;

@@ -4,6 +4,7 @@
 //
 //   validate-content [ASSETS_DIR]    default: the first assets/ found from the working folder up
 #include "game/ads/AdSettings.h"
+#include "game/progression/LevelContent.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
 
@@ -29,9 +30,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", fault.c_str());
         return 1;
     }
+    const game::LevelContentLoadResult levels = game::LevelContent::LoadFolder(std::string(assets) + "/data/levels");
+    if (!levels.ok) {
+        std::fprintf(stderr, "%s\n", levels.error.c_str());
+        return 1;
+    }
     std::printf(
-        "content ok: %d modes, %d clothing categories with %d items, %d makeup categories with %d items\n",
+        "content ok: %d modes, %d clothing categories with %d items, %d makeup categories with %d items, "
+        "%zu levels on the map\n",
         summary.modes, summary.clothingCategories, summary.clothingItems, summary.makeupCategories,
-        summary.makeupItems);
+        summary.makeupItems, levels.data.levels.levelData.size());
     return 0;
 }

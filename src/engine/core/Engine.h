@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/RectLayout.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -103,6 +104,16 @@ public:
     // The layout size (reference resolution).
     static constexpr float LayoutWidth = 1080, LayoutHeight = 1920;
 
+    // The screen drawn to: its pixel size and safe-area insets (RectLayout.h). The
+    // backend sets it before each frame; until then it is the reference screen. Every
+    // placement reads it when asked, so a change shows in the next draw and ray cast.
+    const ScreenMetrics& Screen() const { return m_screen; }
+    void SetScreen(const ScreenMetrics& screen) { m_screen = screen; }
+    void SetScreenPixels(Vec2 pixels) { m_screen.pixels = pixels; }
+    // Layout space on this screen: its size in layout units (origin at the centre, y up)
+    // and pixels per layout unit.
+    CanvasScale LayoutView() const { return LayoutSpace(m_screen); }
+
 private:
     friend class Node;
     friend class Component;
@@ -127,6 +138,7 @@ private:
     std::unique_ptr<IReachability> m_defaultReachability;
     std::unique_ptr<IAudioBackend> m_defaultAudio;
     std::unique_ptr<ITextMeasurer> m_defaultTextMeasurer;
+    ScreenMetrics m_screen;
     Time m_time;
     Random m_random;
     Log m_log;

@@ -17,13 +17,80 @@ Node::~Node() {
     m_components.clear();
 }
 
+Mat4 Node::PlaceIn(const RectFrame* parent, bool& canvasAbove, RectFrame& frame) const {
+    if (m_scaler && !canvasAbove && m_engine) {
+        canvasAbove = true;
+        const CanvasPlacement placed = PlaceCanvas(*m_scaler, m_engine->Screen(), pivot);
+        frame = placed.frame;
+        return Mat4::TRS(m_localPosition, m_localEuler, m_localScale * placed.toLayout);
+    }
+    if (!parent) {
+        frame = RectFrame::Fixed(size, pivot);
+        return Mat4::TRS(m_localPosition, m_localEuler, m_localScale);
+    }
+    const Placement placed = PlaceInParent(*parent, Anchors());
+    frame = placed.frame;
+    return Mat4::TRS(m_localPosition + Vec3(placed.shift), m_localEuler, m_localScale);
+}
+
+void Node::Resolve(Mat4* world, Mat4* local, RectFrame* frame) const {
+    // Root first: each node is placed in its parent's frame.
+    constexpr size_t InlineDepth = 48;
+    const Node* inlineChain[InlineDepth];
+    std::vector<const Node*> deepChain;
+    size_t depth = 0;
+    for (const Node* n = this; n; n = n->m_parent) {
+        if (depth < InlineDepth)
+            inlineChain[depth] = n;
+        else {
+            if (deepChain.empty()) deepChain.assign(inlineChain, inlineChain + InlineDepth);
+            deepChain.push_back(n);
+        }
+        ++depth;
+    }
+    const Node* const* chain = deepChain.empty() ? inlineChain : deepChain.data();
+    bool canvasAbove = false;
+    RectFrame parentFrame, own;
+    Mat4 acc, m;
+    for (size_t i = depth; i-- > 0;) {
+        m = chain[i]->PlaceIn(i + 1 == depth ? nullptr : &parentFrame, canvasAbove, own);
+        acc = i + 1 == depth ? m : acc * m;
+        parentFrame = own;
+    }
+    if (world) *world = acc;
+    if (local) *local = m;
+    if (frame) *frame = own;
+}
+
+Mat4 Node::LocalMatrix() const {
+    Mat4 local;
+    Resolve(nullptr, &local, nullptr);
+    return local;
+}
+
 Mat4 Node::WorldMatrix() const {
-    const Mat4 local = LocalMatrix();
-    return m_parent ? m_parent->WorldMatrix() * local : local;
+    Mat4 world;
+    Resolve(&world, nullptr, nullptr);
+    return world;
+}
+
+RectFrame Node::Frame() const {
+    RectFrame frame;
+    Resolve(nullptr, nullptr, &frame);
+    return frame;
 }
 
 void Node::SetWorldPosition(Vec3 p) {
-    m_localPosition = m_parent ? m_parent->WorldMatrix().Inverse().TransformPoint(p) : p;
+    if (!m_parent) {
+        m_localPosition = p;
+        return;
+    }
+    // The anchors' shift (and a canvas's scale) stay as they are: only the offset moves.
+    Mat4 world, local;
+    Resolve(&world, &local, nullptr);
+    const Vec3 placedOrigin = local.Translation();
+    const Vec3 wanted = m_parent->WorldMatrix().Inverse().TransformPoint(p);
+    m_localPosition = m_localPosition + (wanted - placedOrigin);
 }
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/RectLayout.h"
 
 namespace engine {
 
@@ -19,7 +20,11 @@ class Scene;
 // Transform: local position, Euler rotation in degrees (applied about z, then x, then y)
 // and local scale; the world transform is the parent's world transform times the local
 // one. Interface nodes also carry a rectangle: `size` in layout units and a `pivot`
-// (0..1 on each axis, where the local position sits inside the rectangle).
+// (0..1 on each axis, where the local position sits inside the rectangle), both as at
+// the reference screen, and anchors that say how the rectangle follows its parent's on
+// other screens (the rules are in RectLayout.h). LocalMatrix, WorldMatrix and LocalRect
+// are the placed ones, on the engine's current screen; a dormant tree is placed as at
+// the reference screen.
 //
 // Life: a node that is not attached to a live scene is dormant: components added to it
 // do not wake. Attaching a dormant tree to a live node (AddChild) wakes every component
@@ -45,7 +50,8 @@ public:
     void SetLocalEulerAngles(Vec3 e) { m_localEuler = e; }
     Vec3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vec3 s) { m_localScale = s; }
-    Mat4 LocalMatrix() const { return Mat4::TRS(m_localPosition, m_localEuler, m_localScale); }
+    // The local transform with the anchors' shift (and a top-level canvas's scale).
+    Mat4 LocalMatrix() const;
     Mat4 WorldMatrix() const;
     Vec3 WorldPosition() const { return WorldMatrix().Translation(); }
     // Moves the node so that its world position is `p` (its parents unchanged).
@@ -54,8 +60,23 @@ public:
     // --- interface rectangle ---
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
-    // The rectangle in local coordinates (before this node's transform).
-    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    // Fractions of the parent's rectangle; equal on an axis: a point, else a stretch.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    // The placed rectangle in local coordinates (before this node's transform).
+    Rect LocalRect() const { return Frame().rect; }
+    // The rectangle as at the reference screen.
+    Rect ReferenceRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    // The placed rectangle with its reference and safe-area insets, as children see it.
+    RectFrame Frame() const;
+    AnchorSpec Anchors() const { return {anchorMin, anchorMax, pivot, size, m_localPosition, m_localScale}; }
+    // Places this node in `parent` (null: as a root). `canvasAbove` tells whether a
+    // top-level canvas lies above it, and turns true below one. Fills `frame` and returns
+    // the local matrix. The canvas walk uses it to place a tree in one pass.
+    Mat4 PlaceIn(const RectFrame* parent, bool& canvasAbove, RectFrame& frame) const;
+    // Set by the Canvas component on its node: a top-level canvas fits the screen through
+    // this scaler. Null for every other node.
+    void SetScreenScaler(const CanvasScaler* scaler) { m_scaler = scaler; }
 
     // --- tree ---
     Node* Parent() const { return m_parent; }
@@ -139,6 +160,8 @@ private:
     static bool IsComponentAlive(const Component* c);
     void SetEngineRecursive(Engine* engine);
     void MarkDeadRecursive();
+    // World matrix, local matrix and frame, placed from the root down.
+    void Resolve(Mat4* world, Mat4* local, RectFrame* frame) const;
 
     std::string m_name;
     Vec3 m_localPosition{};
@@ -148,6 +171,7 @@ private:
     bool m_destroyQueued = false;
     Node* m_parent = nullptr;
     Engine* m_engine = nullptr;
+    const CanvasScaler* m_scaler = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -117,6 +118,10 @@ const char* LayoutCheck::KindName(Kind kind) {
         return "off screen";
     case Kind::OverlappingButtons:
         return "overlapping buttons";
+    case Kind::Clipped:
+        return "clipped";
+    case Kind::UnderSafeArea:
+        return "under the safe area";
     }
     return "?";
 }
@@ -147,16 +152,28 @@ LayoutReport LayoutCheck::Run(Engine& engine, ITextMeasurer& measurer, const Lay
         return false;
     };
     const float tol = options.tolerance;
-    const Rect screen{-Engine::LayoutWidth / 2, -Engine::LayoutHeight / 2, Engine::LayoutWidth,
-                      Engine::LayoutHeight};
+    const Vec2 view = engine.LayoutView().size;
+    const Rect screen{-view.x / 2, -view.y / 2, view.x, view.y};
     auto partlyOff = [&](const Rect& b) {
         return b.x < screen.x - tol || b.y < screen.y - tol || b.xMax() > screen.xMax() + tol ||
                b.yMax() > screen.yMax() + tol;
     };
-    auto offMessage = [&](const Rect& b, const char* what) {
-        return std::string(what) + " spans x " + Number(b.x) + ".." + Number(b.xMax()) + ", y " +
-               Number(b.y) + ".." + Number(b.yMax()) + "; the screen is x -540..540, y -960..960";
+    auto spans = [](const Rect& b) {
+        return "spans x " + Number(b.x) + ".." + Number(b.xMax()) + ", y " + Number(b.y) + ".." + Number(b.yMax());
     };
+    auto offMessage = [&](const Rect& b, const char* what) {
+        return std::string(what) + " " + spans(b) + "; the screen is x " + Number(screen.x) + ".." +
+               Number(screen.xMax()) + ", y " + Number(screen.y) + ".." + Number(screen.yMax());
+    };
+    const float safeTop = std::max(0.f, engine.Screen().safeTop), safeBottom = std::max(0.f, engine.Screen().safeBottom);
+    const float safeYMax = screen.yMax() - safeTop, safeY = screen.y + safeBottom;
+    auto checkSafe = [&](const std::string& path, const Rect& b, const char* what) {
+        if (b.yMax() > safeYMax + tol || b.y < safeY - tol)
+            add(Kind::UnderSafeArea, path,
+                std::string(what) + " " + spans(b) + "; the safe area is y " + Number(safeY) + ".." +
+                    Number(safeYMax));
+    };
+
 
     // Tap targets: node, canvas, hit area.
     struct Target {
@@ -173,7 +190,7 @@ LayoutReport LayoutCheck::Run(Engine& engine, ITextMeasurer& measurer, const Lay
 
     for (const Visited& v : visited) {
         if (ignored(v.path)) continue;
-        const Rect local = v.node->LocalRect();
+        const Rect local = v.state.frame.rect;
         const Mat4& m = v.state.nodeToLayout;
         Rect bounds = CanvasWalker::TransformedBounds(m, local);
         Rect shown = v.state.clipped ? CanvasWalker::Intersect(v.state.clip, bounds) : bounds;
@@ -198,6 +215,14 @@ LayoutReport LayoutCheck::Run(Engine& engine, ITextMeasurer& measurer, const Lay
                 add(Kind::OffScreen, v.path, offMessage(bounds, "wholly off the screen:"));
             else if (text && partlyOff(bounds))
                 add(Kind::OffScreen, v.path, offMessage(bounds, "label partly off the screen:"));
+            else if (!text && !Empty(shown)) {
+                const Rect onScreen = CanvasWalker::Intersect(screen, shown);
+                const float cut = 1 - (onScreen.w * onScreen.h) / (shown.w * shown.h);
+                if (cut > options.maxPictureCut)
+                    add(Kind::Clipped, v.path,
+                        offMessage(bounds, ("picture " + Number(cut * 100) + "% cut by the screen's edge:").c_str()));
+            }
+            if (text) checkSafe(v.path, shown, "label");
 
             if (text) {
                 // As the scene renderer draws it: size resolved in the local box, then scaled.
@@ -228,6 +253,7 @@ LayoutReport LayoutCheck::Run(Engine& engine, ITextMeasurer& measurer, const Lay
                     Size(options.minTapSize, options.minTapSize) + " (48 dp)");
         if (partlyOff(t.hit))
             add(Kind::OffScreen, path, offMessage(t.hit, "tap target partly off the screen:"));
+        checkSafe(path, t.hit, "tap target");
     }
     for (size_t i = 0; i < targets.size(); ++i) {
         for (size_t j = i + 1; j < targets.size(); ++j) {
@@ -241,6 +267,24 @@ LayoutReport LayoutCheck::Run(Engine& engine, ITextMeasurer& measurer, const Lay
         }
     }
     return report;
+}
+
+LayoutReport LayoutCheck::RunAtAspects(Engine& engine, ITextMeasurer& measurer, const std::function<void()>& settle,
+                                       const LayoutCheckOptions& options, const std::vector<LayoutAspect>& aspects) {
+    const ScreenMetrics before = engine.Screen();
+    LayoutReport all;
+    for (const LayoutAspect& aspect : aspects) {
+        engine.SetScreenPixels(aspect.pixels);
+        if (settle) settle();
+        for (LayoutFinding& f : Run(engine, measurer, options).findings) {
+            f.aspect = aspect.name;
+            f.message = std::string("at ") + aspect.name + ": " + f.message;
+            all.findings.push_back(std::move(f));
+        }
+    }
+    engine.SetScreen(before);
+    if (settle) settle();
+    return all;
 }
 
 } // namespace engine

@@ -19,12 +19,22 @@ Camera* FindCamera(const Node& node) {
 
 } // namespace
 
-float Camera::HalfHeight() const {
-    return std::max(orthographicSize, MinOrthographicSize);
+Vec2 Camera::LayoutViewSize() const {
+    if (const Node* n = GetNode(); n && n->GetEngine()) return n->GetEngine()->LayoutView().size;
+    return {Engine::LayoutWidth, Engine::LayoutHeight};
 }
 
+float Camera::Aspect() const {
+    const Vec2 view = LayoutViewSize();
+    return view.x / view.y;
+}
+
+float Camera::HalfWidth() const { return LayoutViewSize().x / 2 / LayoutUnitsPerWorldUnit(); }
+
+float Camera::HalfHeight() const { return LayoutViewSize().y / 2 / LayoutUnitsPerWorldUnit(); }
+
 float Camera::LayoutUnitsPerWorldUnit() const {
-    return Engine::LayoutHeight / (2 * HalfHeight());
+    return Engine::LayoutHeight / (2 * std::max(orthographicSize, MinOrthographicSize));
 }
 
 Vec3 Camera::Position() const {

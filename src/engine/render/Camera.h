@@ -6,25 +6,28 @@
 namespace engine {
 
 // An orthographic camera looking down -z at the world's xy plane. It maps world units to
-// layout space (the 1080 x 1920 reference screen of DrawList.h, origin at the centre,
-// y up): the view is `orthographicSize` * 2 world units high and that times Aspect()
-// wide, centred on the camera node's world position. The node's rotation and scale are
+// layout space (DrawList.h: origin at the screen centre, y up) at a fixed scale:
+// `orthographicSize` * 2 world units span the reference screen's 1920 layout units. On a
+// screen of another shape the view follows layout space (RectLayout.h): taller screens
+// show more of the world above and below, wider ones more at the sides; the scale stays.
+// The view is centred on the camera node's world position. The node's rotation and scale are
 // ignored, and so is depth: every sprite lies on the plane whatever its z.
 //
 // The scene draws through the first enabled camera on an active node (Main()); a scene
 // without one draws no world sprites or world particles (canvases still draw).
 class Camera : public Component {
 public:
-    // Half the view height in world units. Default 5. Values at or below 0 act as a tiny
-    // positive size rather than dividing by zero.
+    // Half the view height in world units on the reference screen. Default 5. Values at
+    // or below 0 act as a tiny positive size rather than dividing by zero.
     float orthographicSize = 5;
     // The colour the frame is cleared to when this camera draws the world.
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
 
-    // Width over height of the view: the layout's, 1080 / 1920.
-    static constexpr float Aspect() { return Engine::LayoutWidth / Engine::LayoutHeight; }
-    // Half the view width in world units.
-    float HalfWidth() const { return HalfHeight() * Aspect(); }
+    // Width over height of the view: layout space's on the current screen (1080 / 1920 on
+    // the reference screen).
+    float Aspect() const;
+    // Half the view's width and height in world units on the current screen.
+    float HalfWidth() const;
     float HalfHeight() const;
     // Layout units per world unit (1920 / (2 * orthographicSize)).
     float LayoutUnitsPerWorldUnit() const;
@@ -45,6 +48,10 @@ public:
     // active scene first and then under the persistent root. Null when there is none.
     // Walks the tree on every call; keep the result for the frame when asking often.
     static Camera* Main(Engine& engine);
+
+private:
+    // Layout space's size on the engine's screen (the reference screen while dormant).
+    Vec2 LayoutViewSize() const;
 };
 
 } // namespace engine

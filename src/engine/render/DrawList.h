@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// What one frame draws, in drawing order, in layout space: the 1080 x 1920 reference
-// screen, origin at its centre, x right, y up, one unit per reference pixel. The scene
+// What one frame draws, in drawing order, in layout space: the screen in layout units
+// (1080 x 1920 on the reference screen, its own shape on others: RectLayout.h), origin at
+// its centre, x right, y up. The backend maps it onto its output with one uniform scale
+// and no bands (see the platform's ScreenMapping). The scene
 // renderer fills it from the scene (world sprites through the camera first, then the
 // canvases in sorting order); a backend turns it into pixels (SDL2) or keeps it for
 // tests (headless).

@@ -69,24 +69,24 @@ private:
     }
     // The node's whole rectangle lies outside the clip (a scrolled-away row): nothing of
     // it can show, so its geometry is not even built.
-    bool NodeOutsideClip(Node& node, const CanvasWalkState& state) {
+    bool NodeOutsideClip(const CanvasWalkState& state) {
         if (!state.clipped) return false;
         if (m_outsideClip < 0)
             m_outsideClip =
-                Outside(CanvasWalker::TransformedBounds(state.nodeToLayout, node.LocalRect()), state.clip);
+                Outside(CanvasWalker::TransformedBounds(state.nodeToLayout, state.frame.rect), state.clip);
         return m_outsideClip == 1;
     }
 
     void DrawImage(Node& node, const Image& image, const CanvasWalkState& state) {
         Color color = image.DrawColor();
         color.a *= state.alpha;
-        if (color.a <= 0 || NodeOutsideClip(node, state)) return;
+        if (color.a <= 0 || NodeOutsideClip(state)) return;
         Vec2 known{0, 0};
-        const bool needsSize = image.preserveAspect || image.type == ImageType::Sliced;
+        const bool needsSize = image.preserveAspect || image.envelopeAspect || image.type == ImageType::Sliced;
         if (needsSize && !image.sprite.empty() && (image.spriteSize.x <= 0 || image.spriteSize.y <= 0) &&
             m_spriteSize)
             known = m_spriteSize(image.sprite);
-        const Rect rect = node.LocalRect();
+        const Rect rect = state.frame.rect;
         const ImageMesh mesh = image.BuildMesh(rect, known);
         if (mesh.Empty()) return;
 
@@ -106,8 +106,10 @@ private:
         const Vec2 natural = image.spriteSize.x > 0 && image.spriteSize.y > 0 ? image.spriteSize : known;
         if (image.type == ImageType::Sliced && natural.x > 0 && natural.y > 0)
             cmd.pixelSize = natural;
-        else
-            cmd.pixelSize = {rect.w * sx, rect.h * sy};
+        else {
+            const Vec2 shown = image.ShownSpriteSize(rect, known);
+            cmd.pixelSize = {shown.x * sx, shown.y * sy};
+        }
         cmd.source = Source(node);
         m_out.commands.push_back(std::move(cmd));
     }
@@ -116,8 +118,8 @@ private:
         if (text.text.empty()) return;
         Color color = text.DrawColor();
         color.a *= state.alpha;
-        if (color.a <= 0 || NodeOutsideClip(node, state)) return;
-        const Rect rect = node.LocalRect();
+        if (color.a <= 0 || NodeOutsideClip(state)) return;
+        const Rect rect = state.frame.rect;
         const Mat4& m = state.nodeToLayout;
         // The label scales with the node: its size on screen follows the vertical scale.
         const float scale = m.TransformVector({0, 1, 0}).Length();

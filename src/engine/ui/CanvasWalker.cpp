@@ -61,7 +61,10 @@ public:
         const uint16_t roles = NodeRoles(node);
         if (!isRoot) {
             if (roles & UiRoles::Canvas) return; // drawn on its own (or hidden)
-            state.nodeToLayout = state.nodeToLayout * node.LocalMatrix();
+            // Placed in the parent's frame here, so the walk costs one step per node.
+            bool canvasAbove = true;
+            const RectFrame parentFrame = state.frame;
+            state.nodeToLayout = state.nodeToLayout * node.PlaceIn(&parentFrame, canvasAbove, state.frame);
         }
         if (roles & UiRoles::CanvasGroup)
             if (const auto* group = LiveComponent<CanvasGroup>(node, UiRoles::CanvasGroup); group->Enabled())
@@ -78,7 +81,7 @@ public:
         const bool clips = (mask && mask->Enabled()) ||
                            std::find(m_viewports.begin(), m_viewports.end(), &node) != m_viewports.end();
         if (clips) {
-            Rect r = CanvasWalker::TransformedBounds(state.nodeToLayout, node.LocalRect());
+            Rect r = CanvasWalker::TransformedBounds(state.nodeToLayout, state.frame.rect);
             if (state.clipped) r = CanvasWalker::Intersect(state.clip, r);
             state.clipped = true;
             state.clip = r;
@@ -110,6 +113,7 @@ void CanvasWalker::Walk(Canvas& canvas, Visitor& visitor) {
     Node& root = canvas.node();
     CanvasWalkState state;
     state.nodeToLayout = root.WorldMatrix();
+    state.frame = root.Frame();
     // Groups above a canvas still reach it (from the outermost down).
     std::vector<const CanvasGroup*> above;
     for (const Node* n = root.Parent(); n; n = n->Parent())

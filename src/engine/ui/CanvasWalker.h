@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/RectLayout.h"
 
 #include <vector>
 
@@ -12,6 +13,7 @@ class Node;
 // What applies to a node met on a canvas walk.
 struct CanvasWalkState {
     Mat4 nodeToLayout;          // the node's world transform: local rectangle -> layout space
+    RectFrame frame;            // the node's placed rectangle (frame.rect: what is drawn and hit)
     float alpha = 1;            // product of the canvas groups above (and on) the node
     bool interactable = true;   // and of their interactable flags
     bool blocksRaycasts = true; // and of their blocksRaycasts flags

@@ -46,6 +46,10 @@ public:
 
     // Simple: fit the sprite's proportions inside the rectangle, centred (icons).
     bool preserveAspect = false;
+    // Simple: cover the whole rectangle keeping the sprite's proportions, the overflow cut
+    // off equally at both sides (full-screen backgrounds on screens of any shape). Needs
+    // the sprite's size; without it the sprite is stretched. Wins over preserveAspect.
+    bool envelopeAspect = false;
 
     // The sprite's natural size in layout units ({0, 0}: unknown). Preserve aspect needs
     // its proportions and slicing its size (border / spriteSize gives the texture's slice
@@ -56,6 +60,9 @@ public:
     // LocalRect()), with `knownSpriteSize` standing in for an unknown `spriteSize`.
     // Empty when nothing shows (fill 0). Used by the scene renderer; callable from tests.
     ImageMesh BuildMesh(const Rect& rect, Vec2 knownSpriteSize = {0, 0}) const;
+    // The size the whole sprite is seen at over `rect`: the rectangle's own, or the larger
+    // covering size with envelopeAspect.
+    Vec2 ShownSpriteSize(const Rect& rect, Vec2 knownSpriteSize = {0, 0}) const;
 };
 
 } // namespace engine

@@ -30,7 +30,7 @@ public:
             if (!computed) {
                 computed = true;
                 inside = UiRaycast::LayoutToLocal(state.nodeToLayout, m_point, local) &&
-                         node.LocalRect().Contains(local);
+                         state.frame.rect.Contains(local);
             }
             if (inside) m_hits.push_back({&node, g, m_canvas});
         }

@@ -90,6 +90,9 @@ engine::Node* BuildCurrencyHeader(engine::Node* canvasParent, int canvasLayerId)
                                             {engine::Engine::LayoutWidth, CurrencyHeaderHeight});
     widgets::AddSliced(*header, "Bar", HeaderBar, {0, 0},
                        {engine::Engine::LayoutWidth, CurrencyHeaderHeight});
+    // Its parent keeps to the top edge; the bar spans a wider screen.
+    widgets::StretchAcross(*header);
+    widgets::StretchAcross(*header->Find("Bar"));
     const CounterParts coin = AddCounter(*header, "Coin", art::Coin, -CounterCentreX);
     const CounterParts gems = AddCounter(*header, "Gems", art::Gem, CounterCentreX);
 
@@ -112,6 +115,7 @@ engine::Node* BuildRewardFlyIn(engine::Node* canvasParent) {
     const Vec3 centre = canvasParent->WorldMatrix().Inverse().TransformPoint({0, 0, 0});
     engine::Node* root = widgets::AddRect(*canvasParent, "RewardFlyIn", centre.xy(),
                                           {engine::Engine::LayoutWidth, engine::Engine::LayoutHeight});
+    widgets::StretchFull(*root);
     engine::Node* icons = widgets::AddRect(*root, "Icons", {0, 0}, {0, 0});
     engine::Node* bursts = widgets::AddRect(*root, "Bursts", {0, 0}, {0, 0});
 

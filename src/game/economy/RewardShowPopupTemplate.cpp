@@ -68,11 +68,11 @@ void AddSparkles(engine::Node& effect) {
 std::unique_ptr<engine::Node> BuildRewardShowPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("RewardShowPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<RewardShowPopup>();
 
     // Starts clear and shrunk: the open transition brings both in.
-    engine::Image* bg =
-        widgets::AddColor(*root, "RewardClaimBG", art::colors::Dim.WithAlpha(0), {0, 0}, FullScreen);
+    engine::Image* bg = widgets::AddScreenColor(*root, "RewardClaimBG", art::colors::Dim.WithAlpha(0));
     engine::Node* inner = widgets::AddPopupPanel(*root, "RewardClaim", Panel).node;
     inner->SetLocalScale({0, 0, 0});
     // The effect behind the panel (first child, drawn first): the halo around it, the

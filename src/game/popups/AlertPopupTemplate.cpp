@@ -34,6 +34,7 @@ constexpr Vec2 CloseButtonSize{144, 144};
 std::unique_ptr<engine::Node> BuildAlertPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("AlertPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<AlertPopup>();
 
     const widgets::PopupPanel panel = widgets::AddPopupPanel(*root, "InnerPanel", Panel);

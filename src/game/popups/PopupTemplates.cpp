@@ -2,6 +2,7 @@
 
 #include "game/economy/RewardShowPopupTemplate.h"
 #include "game/popups/AlertPopupTemplate.h"
+#include "game/progression/popups/ProgressionPopupTemplates.h"
 #include "game/shell/settings/SettingPopupTemplate.h"
 #include "game/ui/PopupPaths.h"
 #include "game/wardrobe/popups/WardrobePopupTemplates.h"
@@ -14,6 +15,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     // Built beside the reward presentation it belongs to.
     RegisterRewardShowPopup(engine);
     RegisterWardrobePopups(engine);
+    RegisterProgressionPopups(engine);
     RegisterShellPopups(engine);
 }
 

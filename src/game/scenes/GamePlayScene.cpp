@@ -42,6 +42,7 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node* back =
         widgets::AddIconButton(*canvas, "BackButton", art::BackButton, BackButtonPosition, BackButtonSize)->GetNode();
     back->AddComponent<BackButtonScript>();
+    widgets::AnchorTopLeft(*back);
 
     Catalogue& catalogue = Catalogue::Instance();
     WardrobeAreaSettings wardrobe;

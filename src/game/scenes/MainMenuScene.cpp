@@ -3,7 +3,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/progression/WorldMapBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
+#include "game/scenes/MainMenuLinks.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -11,6 +13,7 @@
 #include "game/shell/SettingPanelOpenScript.h"
 #include "game/shell/profile/ProfileBuilder.h"
 #include "game/shell/profile/ProfileScripts.h"
+#include "game/tutorials/MainMenuTutorialBuilder.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
 
@@ -110,29 +113,37 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
     BuildShellServices(root, engine);
-    // The world map's place (world sprites seen through the camera, drawn before the canvases).
-    widgets::AddRect(root, "WorldMap", {0, 0}, FullScreen);
-
+    // The canvas holds no full-screen picture: the world map behind it takes the drags.
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
-    // Stands behind the menu until the world map covers the screen.
-    widgets::AddImage(*canvas, "Background", art::MenuBackground, {0, 0}, FullScreen);
+    // The world map (world sprites seen through the camera, drawn before the canvases),
+    // its level progression, the play control and the level-list button.
+    progression::BuildWorldMap(root, *canvas);
 
     engine::Node* others = widgets::AddRect(*canvas, "OtherButtons", {0, 0}, FullScreen);
+    widgets::StretchFull(*others);
     auto* othersGroup = others->AddComponent<engine::CanvasGroup>();
     others->AddComponent<MainMenuOtherButtonCanvasScript>()->MainMenuCanvasGroup = othersGroup;
-    widgets::AddIconButton(*others, "SettingButton", art::SettingsButton, SettingButtonPosition,
-                           SettingButtonSize)
-        ->GetNode()
-        ->AddComponent<SettingPanelOpenScript>();
-    widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
-    widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    engine::Node* setting =
+        widgets::AddIconButton(*others, "SettingButton", art::SettingsButton, SettingButtonPosition,
+                               SettingButtonSize)
+            ->GetNode();
+    setting->AddComponent<SettingPanelOpenScript>();
+    widgets::AnchorTopRight(*setting);
+    // The feature columns keep to the sides of a wider screen.
+    engine::Node* left = widgets::AddRect(*others, "LeftButtons", LeftButtonsPosition, ButtonColumnSize);
+    engine::Node* right = widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
+    left->anchorMin.x = left->anchorMax.x = 0;
+    right->anchorMin.x = right->anchorMax.x = 1;
     AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
+    // The profile card sits just under the header, at the top edge.
+    if (engine::Node* card = others->Find("Profile")) widgets::AnchorTopLeft(*card);
 
     engine::Node& overlay = BuildOverlayCanvas(root);
     BuildCurrencyHeader(overlay.Find("Header"), HeaderStoreLayer);
     engine::Image* barImage = widgets::AddSliced(overlay, "BottomBar", art::TabBar, BottomBarPosition,
                                                  {FullScreen.x, BottomBarHeight});
     engine::Node& bar = *barImage->GetNode();
+    widgets::AnchorBottomBar(bar);
     MainMenuButtonScript* mapTab = nullptr;
     for (size_t i = 0; i < Tabs.size(); ++i) {
         const float x = -FullScreen.x / 2 + TabWidth * (float(i) + 0.5f);
@@ -152,6 +163,8 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildRewardPresentation(&root);
     BuildWallet(root);
     BuildPopupFrame(root);
+    tutorials::BuildMainMenuTutorial(root);
+    root.CreateChild("MainMenuLinks")->AddComponent<MainMenuLinks>();
     // The banner comes once the main menu has started.
     root.CreateChild("BannerShow")->AddComponent<BannerShowScript>();
 }

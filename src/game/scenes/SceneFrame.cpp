@@ -32,20 +32,19 @@ PopupControllerScript& BuildPopupFrame(engine::Node& root) {
     // Popups: the background's own node is the popup container, so a popup shows exactly
     // while the background does.
     engine::Node* popupCanvas = widgets::AddCanvas(root, "PopupCanvas", PopupCanvasStartOrder);
-    engine::Image* bgPanel =
-        widgets::AddColor(*popupCanvas, "BgPanel", art::colors::Dim.WithAlpha(0), {0, 0}, FullScreen);
+    // The dim covers every screen; the popups in it stay centred.
+    engine::Image* bgPanel = widgets::AddScreenColor(*popupCanvas, "BgPanel", art::colors::Dim.WithAlpha(0));
     bgPanel->GetNode()->SetActive(false);
 
     // Full-screen fade.
     engine::Node* fadeCanvas = widgets::AddCanvas(root, "FadeCanvas", FadeCanvasOrder);
-    engine::Image* fadeImage =
-        widgets::AddColor(*fadeCanvas, "FadeImage", art::colors::Fade.WithAlpha(0), {0, 0}, FullScreen);
+    engine::Image* fadeImage = widgets::AddScreenColor(*fadeCanvas, "FadeImage", art::colors::Fade.WithAlpha(0));
     fadeCanvas->SetActive(false);
 
     // Loading screen.
     engine::Node* loadingCanvas = widgets::AddCanvas(root, "LoadingCanvas", LoadingCanvasOrder);
     auto* loadingGroup = loadingCanvas->AddComponent<engine::CanvasGroup>();
-    widgets::AddImage(*loadingCanvas, "Background", art::LoadingBackground, {0, 0}, FullScreen);
+    widgets::AddBackground(*loadingCanvas, "Background", art::LoadingBackground);
     widgets::AddImage(*loadingCanvas, "Logo", art::Logo, LoadingLogoPosition,
                       art::Logo.size * LoadingLogoScale);
     widgets::LabelStyle labelStyle;
@@ -75,8 +74,8 @@ PopupControllerScript& BuildPopupFrame(engine::Node& root) {
 
 engine::Node& BuildOverlayCanvas(engine::Node& root) {
     engine::Node* overlay = widgets::AddCanvas(root, "OverlayCanvas", OverlayCanvasOrder);
-    widgets::AddRect(*overlay, "Header", {0, (FullScreen.y - HeaderHeight) / 2},
-                     {FullScreen.x, HeaderHeight});
+    widgets::AnchorTopBar(*widgets::AddRect(*overlay, "Header", {0, (FullScreen.y - HeaderHeight) / 2},
+                                            {FullScreen.x, HeaderHeight}));
     return *overlay;
 }
 

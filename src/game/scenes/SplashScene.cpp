@@ -11,7 +11,6 @@ namespace game::scenes {
 
 namespace {
 using engine::Vec2;
-constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
 // The logo in the burst of light; the bar and its texts on the white wave at the bottom.
 constexpr Vec2 LogoPosition{0, 300};
 constexpr Vec2 LoadingLabelPosition{0, -700};
@@ -27,7 +26,7 @@ void BuildSplashScene(engine::Scene& scene, engine::Engine& engine) {
     BuildShellServices(root, engine);
     BuildLocalNotifications(root, engine);
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
-    widgets::AddImage(*canvas, "Background", art::SplashBackground, {0, 0}, FullScreen);
+    widgets::AddBackground(*canvas, "Background", art::SplashBackground);
     widgets::AddImage(*canvas, "Logo", art::Logo, LogoPosition);
 
     widgets::LabelStyle loading;

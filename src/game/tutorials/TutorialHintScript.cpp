@@ -9,8 +9,6 @@
 namespace game {
 
 namespace {
-constexpr float HalfWidth = engine::Engine::LayoutWidth / 2.f;
-constexpr float HalfHeight = engine::Engine::LayoutHeight / 2.f;
 
 engine::Rect LayoutBounds(const engine::Node& node) {
     const engine::Mat4 m = node.WorldMatrix();
@@ -51,6 +49,9 @@ void TutorialHintScript::Place(double seconds) {
         return;
     }
 
+    // The hint's panel covers the screen, whatever its shape: its half sizes bound the card.
+    const engine::Rect screen = GetNode()->LocalRect();
+    const float HalfWidth = screen.w / 2, HalfHeight = screen.h / 2;
     const float tau = 2 * std::numbers::pi_v<float>;
     const float roomAbove = HalfHeight - target.yMax();
     const float roomBelow = target.y + HalfHeight;

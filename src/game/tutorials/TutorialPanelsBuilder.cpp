@@ -140,6 +140,7 @@ engine::Text* AddBody(engine::Node& card, Vec2 position, Vec2 size, const std::s
 
 TutorialHintScript* BuildHint(engine::Node& canvas, const HintText& text) {
     engine::Node* panel = widgets::AddRect(canvas, text.name, {0, 0}, FullScreen);
+    widgets::StretchFull(*panel);
     auto* hint = panel->AddComponent<TutorialHintScript>();
     hint->gesture = text.gesture;
     hint->CardHome = CardHome;
@@ -157,8 +158,9 @@ TutorialHintScript* BuildHint(engine::Node& canvas, const HintText& text) {
 
 engine::Node* BuildLastPanel(engine::Node& canvas, engine::Button*& button) {
     engine::Node* panel = widgets::AddRect(canvas, "LastTutorialPanel", {0, 0}, FullScreen);
+    widgets::StretchFull(*panel);
     // A modal end note: the dim takes the pointer so the game waits for the button.
-    widgets::AddColor(*panel, "Dim", LastDim, {0, 0}, FullScreen);
+    widgets::AddScreenColor(*panel, "Dim", LastDim);
     engine::Node* card = AddCard(*panel, {0, 40}, LastCardSize, "You're a star!");
     AddBody(*card, {0, 60}, LastBodySize,
             "You know every move now. Dress up, wow the judges and win your first match!");
@@ -198,8 +200,7 @@ TutorialPanels BuildTutorialPanels(engine::Node* canvasParent) {
     engine::Node* last = BuildLastPanel(*canvas, built.lastButton);
 
     // Clear but solid to the pointer; last, so it lies over every panel.
-    engine::Node* blocker =
-        widgets::AddColor(*canvas, "InputBlockPanel", Color{0, 0, 0, 0}, {0, 0}, FullScreen)->GetNode();
+    engine::Node* blocker = widgets::AddScreenColor(*canvas, "InputBlockPanel", Color{0, 0, 0, 0})->GetNode();
     blocker->SetActive(false);
 
     // On its own node: hiding the canvas at the end must not stop the tutorial's routines.

@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 using engine::Vec2;
-constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
 // Above the popups (up to 10), under the fade (20) and the loading screen (30).
 constexpr int WarningCanvasOrder = 15;
 constexpr widgets::PopupPanelLayout Card{.position = {0, 40},
@@ -55,7 +54,7 @@ void BuildSaveWarning(engine::Node& root) {
     engine::Node* canvas = widgets::AddCanvas(root, "SaveWarningCanvas", WarningCanvasOrder);
     auto* script = canvas->AddComponent<SaveWarningScript>();
     // The dimmed screen behind the card takes every tap until the player has read it.
-    engine::Image* dim = widgets::AddColor(*canvas, "Panel", art::colors::Dim.WithAlpha(0.85f), {0, 0}, FullScreen);
+    engine::Image* dim = widgets::AddScreenColor(*canvas, "Panel", art::colors::Dim.WithAlpha(0.85f));
     engine::Node* panel = dim->GetNode();
     const widgets::PopupPanel card = widgets::AddPopupPanel(*panel, "Card", Card, SaveWarningScript::Title);
     widgets::LabelStyle style;

@@ -10,7 +10,46 @@ namespace {
 constexpr float ShadowDrop = 5;
 // Button labels sit a little above centre: the art's lower lip is its 3D edge.
 constexpr float ButtonLabelLift = 6;
+
+// A bar's backing art spans the bar.
+void StretchBacking(engine::Node& bar) {
+    for (const char* name : {"Bar", "Backing"})
+        if (engine::Node* backing = bar.Find(name)) StretchAcross(*backing);
+}
 } // namespace
+
+void AnchorTop(engine::Node& node) { node.anchorMin.y = node.anchorMax.y = 1; }
+void AnchorBottom(engine::Node& node) { node.anchorMin.y = node.anchorMax.y = 0; }
+
+void AnchorTopLeft(engine::Node& node) {
+    node.anchorMin = node.anchorMax = {0, 1};
+}
+
+void AnchorTopRight(engine::Node& node) {
+    node.anchorMin = node.anchorMax = {1, 1};
+}
+
+void StretchAcross(engine::Node& node) {
+    node.anchorMin.x = 0;
+    node.anchorMax.x = 1;
+}
+
+void StretchFull(engine::Node& node) {
+    node.anchorMin = {0, 0};
+    node.anchorMax = {1, 1};
+}
+
+void AnchorTopBar(engine::Node& node) {
+    AnchorTop(node);
+    StretchAcross(node);
+    StretchBacking(node);
+}
+
+void AnchorBottomBar(engine::Node& node) {
+    AnchorBottom(node);
+    StretchAcross(node);
+    StretchBacking(node);
+}
 
 engine::Node* AddRect(engine::Node& parent, const std::string& name, engine::Vec2 position,
                       engine::Vec2 size) {
@@ -39,6 +78,21 @@ engine::Image* AddImage(engine::Node& parent, const std::string& name, const art
     auto* image = AddRect(parent, name, position, size)->AddComponent<engine::Image>();
     image->sprite = sprite.name;
     image->spriteSize = sprite.size;
+    return image;
+}
+
+engine::Image* AddBackground(engine::Node& parent, const std::string& name, const art::Sprite& sprite) {
+    engine::Image* image =
+        AddImage(parent, name, sprite, {0, 0}, {engine::Engine::LayoutWidth, engine::Engine::LayoutHeight});
+    StretchFull(*image->GetNode());
+    image->envelopeAspect = true;
+    return image;
+}
+
+engine::Image* AddScreenColor(engine::Node& parent, const std::string& name, engine::Color color) {
+    engine::Image* image =
+        AddColor(parent, name, color, {0, 0}, {engine::Engine::LayoutWidth, engine::Engine::LayoutHeight});
+    StretchFull(*image->GetNode());
     return image;
 }
 

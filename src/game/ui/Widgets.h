@@ -21,10 +21,43 @@ struct LabelStyle {
     bool shadow = false;
 };
 
+// --- anchors: how a node follows the screen's edges on screens of other shapes ---
+// Builders lay everything out at the 1080 x 1920 reference screen; these only say which
+// edge a node keeps to when the screen is taller (9:19.5, 9:20) or wider (3:4). The node's
+// position and size stay the reference ones, so tweens between reference positions (a bar
+// sliding off the bottom) still end the same distance past the edge. Call them on nodes
+// whose parent spans the screen: a canvas, or a full-screen panel that is itself
+// StretchFull. A node left alone stays centred, as on the reference screen. The rules
+// are in engine/core/RectLayout.h; the safe area insets top- and bottom-pinned nodes.
+//
+// Pinned to the top (bottom) edge; the horizontal anchor is left as it is.
+void AnchorTop(engine::Node& node);
+void AnchorBottom(engine::Node& node);
+// Pinned to a corner (a back button in the top-left corner, for example).
+void AnchorTopLeft(engine::Node& node);
+void AnchorTopRight(engine::Node& node);
+// The width follows the parent's (a bar spans a wider screen edge to edge).
+void StretchAcross(engine::Node& node);
+// Covers the parent as it grows: full-screen backgrounds, dims, fades, the containers of
+// an area or a popup. Pictures on such a node should also set Image::envelopeAspect, so
+// they keep their proportions.
+void StretchFull(engine::Node& node);
+// A bar along the top (bottom) edge, stretched across with its backing art (its child
+// "Bar" or "Backing", when it has one).
+void AnchorTopBar(engine::Node& node);
+void AnchorBottomBar(engine::Node& node);
+
+// A picture covering its full-screen parent on every screen, its proportions kept (the
+// overflow cut off at the sides or the top and bottom).
+engine::Image* AddBackground(engine::Node& parent, const std::string& name, const art::Sprite& sprite);
+// A plain colour over the whole of its full-screen parent on every screen (dims, fades,
+// input blockers).
+engine::Image* AddScreenColor(engine::Node& parent, const std::string& name, engine::Color color);
+
 // An empty node with a rectangle.
 engine::Node* AddRect(engine::Node& parent, const std::string& name, engine::Vec2 position,
                       engine::Vec2 size);
-// A top-level interface canvas over the whole layout.
+// A top-level interface canvas over the whole screen.
 engine::Node* AddCanvas(engine::Node& parent, const std::string& name, int sortingOrder);
 // A plain colour rectangle (colour alpha included).
 engine::Image* AddColor(engine::Node& parent, const std::string& name, engine::Color color,

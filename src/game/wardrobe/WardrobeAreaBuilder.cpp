@@ -29,12 +29,14 @@ engine::Node* BuildWardrobeArea(engine::Node* canvasParent, const WardrobeAreaSe
                                 WardrobeAreaParts* parts) {
     const Vec2 fullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
     engine::Node* area = widgets::AddRect(*canvasParent, "WardrobeArea", {0, 0}, fullScreen);
+    widgets::StretchFull(*area);
     auto* manager = area->AddComponent<CategoryManagerScript>();
     auto* panel = area->AddComponent<CategoryPanelScript>();
     manager->CategoryDataContainer = settings.containers;
     settings.ApplyTo(*manager);
 
     engine::Node* bars = widgets::AddRect(*area, "CategoryPanel", {0, 0}, fullScreen);
+    widgets::StretchFull(*bars);
     // The bar first: it tucks down behind the strip. The strip keeps its first tile in
     // place as it is refilled with every category.
     const item_strip::ScrollingRow bar = item_strip::AddCategoryBar(*bars, CategoryRow);
@@ -44,6 +46,11 @@ engine::Node* BuildWardrobeArea(engine::Node* canvasParent, const WardrobeAreaSe
                                                      PreviewButtonPosition, PreviewButtonSize, "Preview", 54);
     engine::Node* makeupPlace =
         widgets::AddRect(*bars, "MakeupButtonPlace", MakeupButtonPosition, MakeupButtonSize);
+    // Everything of the area keeps to the bottom edge, the buttons just above the bars.
+    widgets::AnchorBottomBar(*bar.node);
+    widgets::AnchorBottomBar(*strip.node);
+    widgets::AnchorBottom(*preview->GetNode());
+    widgets::AnchorBottom(*makeupPlace);
 
     panel->CategoryPanel = bars;
     panel->BackButton = settings.backButton;

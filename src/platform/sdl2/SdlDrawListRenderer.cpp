@@ -68,25 +68,17 @@ void SdlDrawListRenderer::Draw(const engine::DrawList& list) {
         m_sprites.SetRenderer(m_renderer);
         m_texts = std::make_unique<SdlTextCache>(m_renderer, m_fonts);
     }
-    m_box = ComputeLetterbox(w, h);
+    m_box = ComputeScreenMapping(w, h);
     m_sprites.BeginFrame(m_box.scale);
     m_texts->BeginFrame();
 
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    const engine::Rect area = m_box.LayoutArea();
-    const SDL_Rect areaPx = PixelRect({area.x, area.y}, {area.x + area.w, area.y + area.h});
+    // Layout space has the output's shape: the clear colour covers it edge to edge.
+    const SDL_Rect areaPx{0, 0, w, h};
     const SDL_Color clear = ToSdl(list.clearColor);
     if (Own()) {
-        const software::PixelCanvas& canvas = m_frame.Canvas({0, 0, w, h});
-        if (areaPx.x > 0 || areaPx.y > 0 || areaPx.w < w || areaPx.h < h) canvas.Fill({0, 0, w, h}, {0, 0, 0, 255});
-        canvas.Fill(areaPx, {clear.r, clear.g, clear.b, 255});
-    } else if (areaPx.x > 0 || areaPx.y > 0 || areaPx.w < w || areaPx.h < h) {
-        // Black bars, then the layout's own background.
-        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(m_renderer);
-        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(m_renderer, &areaPx);
+        m_frame.Canvas({0, 0, w, h}).Fill(areaPx, {clear.r, clear.g, clear.b, 255});
     } else {
         SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(m_renderer);
@@ -253,8 +245,9 @@ bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color 
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float u0 = uv[o].x * float(tw), v0 = uv[o].y * float(th);
     const float u1 = uv[ui].x * float(tw), v1 = uv[vi].y * float(th);
-    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.02f; };
-    if (!whole(u0) || !whole(v0) || !whole(u1) || !whole(v1)) return false;
+    // The source rectangle is rounded to whole texels (at most half a texel off, as the
+    // destination is to whole pixels): SDL's software triangles tear large textured quads
+    // whose texture coordinates fall between texels (a cropped full-screen background).
     const SDL_Rect src{int(std::round(u0)), int(std::round(v0)), int(std::round(u1 - u0)),
                        int(std::round(v1 - v0))};
     if (src.w <= 0 || src.h <= 0) return false;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/render/DrawList.h"
-#include "platform/sdl2/Letterbox.h"
+#include "platform/sdl2/ScreenMapping.h"
 #include "platform/sdl2/SdlSpriteCache.h"
 #include "platform/sdl2/SdlTextCache.h"
 #include "platform/sdl2/SdlTextMeasurer.h"
@@ -13,8 +13,8 @@
 
 namespace platform {
 
-// Executes a draw list on an SDL renderer: the layout letterboxed into the renderer's
-// output (see Letterbox), commands in order.
+// Executes a draw list on an SDL renderer: layout space mapped onto the renderer's
+// output (see ScreenMapping), commands in order.
 //  - Geometry: the triangles with the sprite's texture from the art cache, rasterised for
 //    the size the command is shown at on this output; "" draws plain colour. A sprite that
 //    cannot be loaded draws nothing (the cache reported it).
@@ -35,7 +35,7 @@ public:
     // One frame; does not present.
     void Draw(const engine::DrawList& list);
 
-    const Letterbox& CurrentLetterbox() const { return m_box; }
+    const ScreenMapping& CurrentMapping() const { return m_box; }
     SdlSpriteCache& Sprites() { return m_sprites; }
     SdlTextCache& Texts() { return *m_texts; }
     size_t TextureBytes() const { return m_sprites.TextureBytes() + m_texts->TextureBytes(); }
@@ -71,7 +71,7 @@ private:
     SdlTextMeasurer& m_measurer;
     SdlSpriteCache m_sprites;
     std::unique_ptr<SdlTextCache> m_texts;
-    Letterbox m_box;
+    ScreenMapping m_box;
     std::vector<SDL_Rect> m_clips; // output pixels; the first is the layout area
     Stats m_stats;
     std::vector<float> m_xy, m_uv;

@@ -8,7 +8,7 @@ void SdlInput::SetHints() {
 }
 
 bool SdlInput::Handle(const SDL_Event& e, engine::Input& input, int windowW, int windowH,
-                      const Letterbox& box) {
+                      const ScreenMapping& box) {
     auto mouse = [&](int x, int y) { return WindowToLayout({float(x), float(y)}, windowW, windowH, box); };
     auto finger = [&](float x, float y) {
         return WindowToLayout({x * float(windowW), y * float(windowH)}, windowW, windowH, box);

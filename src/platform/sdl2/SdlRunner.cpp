@@ -55,10 +55,15 @@ SDL_Renderer* SdlRunner::Renderer() const {
     return m_platform ? m_platform->renderer : nullptr;
 }
 
-Letterbox SdlRunner::CurrentLetterbox() const {
+ScreenMapping SdlRunner::CurrentMapping() const {
     int w = 0, h = 0;
     if (Renderer()) SDL_GetRendererOutputSize(Renderer(), &w, &h);
-    return ComputeLetterbox(w, h);
+    return ComputeScreenMapping(w, h);
+}
+
+void SdlRunner::SyncScreen(engine::Engine& engine) const {
+    const ScreenMapping map = CurrentMapping();
+    engine.SetScreenPixels({float(map.outputWidth), float(map.outputHeight)});
 }
 
 int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
@@ -109,6 +114,7 @@ int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
             engine.SetAudio(p.audio.get());
             engine.SetTextMeasurer(p.measurer.get());
 
+            SyncScreen(engine);
             if (!firstScene.empty() && !engine.Scenes().LoadScene(firstScene)) {
                 m_log.Error("no scene named \"" + firstScene + "\"");
                 code = 2;
@@ -136,6 +142,7 @@ int SdlRunner::RunScreenshot(engine::Engine& engine, Platform& p) {
 
     auto frame = [&](float seconds, bool draw) {
         if (m_config.beforeFrame) m_config.beforeFrame(seconds);
+        SyncScreen(engine);
         engine.BeginFrame(seconds);
         if (draw) {
             scene.Build(list);
@@ -191,7 +198,9 @@ int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
     while (running) {
         int winW = 0, winH = 0;
         p.window->Size(winW, winH);
-        const Letterbox box = CurrentLetterbox();
+        // The engine places its canvases for this output before any event is mapped.
+        SyncScreen(engine);
+        const ScreenMapping box = CurrentMapping();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) running = false;

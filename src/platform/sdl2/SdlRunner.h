@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/sdl2/Letterbox.h"
+#include "platform/sdl2/ScreenMapping.h"
 #include "platform/sdl2/PlatformLog.h"
 #include "platform/sdl2/SdlWindow.h"
 
@@ -65,10 +65,10 @@ public:
     int Run(engine::Engine& engine, const std::string& firstScene);
 
     PlatformLog& Log() { return m_log; }
-    // While running: the window (null offscreen), its renderer and the current letterbox.
+    // While running: the window (null offscreen), its renderer and the current screen mapping.
     SDL_Window* Window() const;
     SDL_Renderer* Renderer() const;
-    Letterbox CurrentLetterbox() const;
+    ScreenMapping CurrentMapping() const;
     // While running: the draw list executor (its caches, for benchmarks and tests).
     SdlDrawListRenderer* Drawer() const { return m_drawer; }
     // Frames of the windowed run drawn and presented so far. Every frame updates, but a
@@ -82,6 +82,8 @@ private:
     int RunWindowed(engine::Engine& engine, Platform& p);
     // Between frames: hands the engine the null backend if the mixer could not open.
     void SettleAudio(engine::Engine& engine, Platform& p);
+    // Hands the engine the output's pixel size (the safe area stays the engine's setting).
+    void SyncScreen(engine::Engine& engine) const;
 
     SdlRunConfig m_config;
     PlatformLog m_log;

@@ -15,7 +15,7 @@ struct WindowSettings {
 };
 
 // The game's window: resizable, portrait by default, high-DPI aware (drawing happens in
-// real pixels; see Letterbox), with the accelerated renderer where there is one and the
+// real pixels; see ScreenMapping), with the accelerated renderer where there is one and the
 // software renderer otherwise. SDL's video subsystem must be running.
 class SdlWindow {
 public:

@@ -4,7 +4,7 @@
 #include "engine/services/Browser.h"
 #include "engine/services/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "game/shell/ShellPendingSlots.h"
+#include "game/progression/LevelManagerScript.h"
 #include "game/shell/sound/SoundManagerScript.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void SettingPopup::CloseButtonFunction() {
         .OnComplete([self] {
             if (SettingPopup* popup = self.Get()) {
                 popup->Close();
-                shell_slots::ClickOnMapButtonStartGamePanelOpen();
+                LevelManagerScript::ClickOnMapButtonStartGamePanelOpen();
             }
         });
     if (CloseCallBack) CloseCallBack();

@@ -95,6 +95,7 @@ UIAnimation* AddLightSweep(engine::Node& buttonNode, engine::Button* button) {
 UIEffectScript* AddTouchEffect(engine::Node& canvasNode) {
     engine::Node* area = widgets::AddRect(canvasNode, "TouchEffect", {0, 0},
                                           {engine::Engine::LayoutWidth, engine::Engine::LayoutHeight});
+    widgets::StretchFull(*area);
     engine::Node* burst = widgets::AddRect(*area, "TapBurst", {0, 0}, {0, 0});
     AddTapBurst(*burst);
     engine::Node* trail = widgets::AddRect(*area, "Trail", {0, 0}, {0, 0});

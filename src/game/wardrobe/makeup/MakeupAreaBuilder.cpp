@@ -42,12 +42,14 @@ engine::Node* BuildMakeupArea(engine::Node* canvasParent, const MakeupAreaSettin
                               MakeupAreaParts* parts) {
     engine::Node* area = widgets::AddRect(*canvasParent, "MakeupArea", {0, 0},
                                           {engine::Engine::LayoutWidth, engine::Engine::LayoutHeight});
+    widgets::StretchFull(*area);
     auto* manager = area->AddComponent<MakeupManagerScript>();
     auto* panel = area->AddComponent<MakeupPanelScript>();
     manager->MakeupDataContainer = settings.container;
     settings.ApplyTo(*manager);
 
     engine::Node* bars = widgets::AddRect(*area, "MakeupPanel", {0, 0}, area->size);
+    widgets::StretchFull(*bars);
     // The strip shows exactly ItemsInView tiles, so its row is centred like the bar's.
     const item_strip::ScrollingRow strip = item_strip::AddItemStrip(*bars, ItemRow, false);
     const item_strip::ScrollingRow bar = item_strip::AddCategoryBar(*bars, CategoryRow);
@@ -55,6 +57,10 @@ engine::Node* BuildMakeupArea(engine::Node* canvasParent, const MakeupAreaSettin
     engine::Button* back = widgets::AddTextButton(*area, "BackButton", art::ButtonPurple, BackButtonPosition,
                                                   BackButtonSize, "Dress up", 50);
     auto* backScript = back->GetNode()->AddComponent<MakeUpBackButtonScript>();
+    // Everything of the area keeps to the bottom edge, the button just above the bar.
+    widgets::AnchorBottomBar(*strip.node);
+    widgets::AnchorBottomBar(*bar.node);
+    widgets::AnchorBottom(*back->GetNode());
 
     panel->MakeupPanel = bars;
     panel->BackButton = backScript;

@@ -89,10 +89,13 @@ IconLabelButton AddIconLabelButton(engine::Node& parent, const std::string& name
 std::unique_ptr<engine::Node> BuildBuyPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("BuyPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<BuyPopup>();
 
     engine::Node* panel =
         widgets::AddRect(*root, "MovePanel", buy_popup_layout::HiddenPosition.xy(), RowPanelSize);
+    // It takes the category bar's place, which keeps to the bottom edge.
+    widgets::AnchorBottom(*panel);
     widgets::AddSliced(*panel, "Panel", art::Panel, {0, 0}, RowPanelSize, 0.5f);
     engine::Button* close = widgets::AddIconButton(*panel, "CloseButton", art::CloseButton, RowClosePosition,
                                                    {CloseSide, CloseSide});
@@ -130,6 +133,7 @@ std::unique_ptr<engine::Node> BuildBuyPopup(engine::Engine& /*engine*/) {
 std::unique_ptr<engine::Node> BuildMakeupBuyPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("MakeupBuyPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<MakeupBuyPopup>();
 
     engine::Node* inner = widgets::AddPopupPanel(*root, "InnerPanel", MakeupPanel, "Unlock makeup").node;

@@ -22,7 +22,9 @@ std::unique_ptr<engine::Node> BuildMakeupBuyPopup(engine::Engine& engine);
 namespace buy_popup_layout {
 // Where the clothing popup's panel rests: exactly over the category bar it replaces.
 inline constexpr engine::Vec3 ShownPosition{0, -475, 0};
-inline constexpr engine::Vec3 HiddenPosition{1100, -475, 0};
+// Wholly off the right edge of every screen up to 3:4 (1440 units wide, half the panel's
+// 1080 beyond the edge's 720).
+inline constexpr engine::Vec3 HiddenPosition{1300, -475, 0};
 } // namespace buy_popup_layout
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/wardrobe/rig/StageBuilder.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/CoverCameraView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/wardrobe/rig/BackgroundSelectManagerScript.h"
@@ -24,9 +25,14 @@ engine::Node* BuildStage(engine::Node* sceneRoot) {
     cam->orthographicSize = stage::CameraOrthographicSize;
     cam->backgroundColor = engine::Color::Hex(0x2A1840);
 
+    // The backdrop hangs from its floor line, so the characters stay on the floor while
+    // it grows to cover a taller or wider screen.
     engine::Node* bgNode = stageNode->CreateChild("Background");
+    bgNode->SetLocalPosition({0, stage::FloorY, 0});
     auto* bg = bgNode->AddComponent<engine::SpriteRenderer>();
     bg->size = {engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
+    bg->pivot = {0.5f, 1 - stage::FloorFromTop / engine::Engine::LayoutHeight};
+    bgNode->AddComponent<engine::CoverCameraView>();
     bg->sortingOrder = stage::BackgroundOrder;
     bg->sprite = "stage/background_0";
     auto* picker = bgNode->AddComponent<BackgroundSelectManagerScript>();

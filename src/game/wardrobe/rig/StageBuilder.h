@@ -21,7 +21,8 @@ inline constexpr int BackgroundOrder = -100;
 inline constexpr int SpotlightOrder = -90;
 
 // The backgrounds' floor line (y 1350 of the 1920-px art, from the top) in layout units.
-inline constexpr float FloorY = engine::Engine::LayoutHeight / 2 - 1350;
+inline constexpr float FloorFromTop = 1350;
+inline constexpr float FloorY = engine::Engine::LayoutHeight / 2 - FloorFromTop;
 // The character's size on the stage, and where it stands with its feet on the floor
 // (the feet sit about 715 px below the body's centre at scale 1).
 inline constexpr float CharacterScale = 0.72f;

@@ -1,0 +1,13 @@
+#include "game/progression/GameStartPanelOpenScript.h"
+
+#include "game/progression/LevelManagerScript.h"
+#include "game/ui/PendingSlots.h"
+
+namespace game {
+
+void GameStartPanelOpenScript::GameStartPanelOpen() {
+    LevelManagerScript::ClickOnMapButtonStartGamePanelOpen();
+    slots::PlayButtonSound();
+}
+
+} // namespace game

@@ -1,0 +1,13 @@
+#include "game/progression/LevelPanelOpenScript.h"
+
+#include "game/progression/LevelManagerScript.h"
+#include "game/ui/PendingSlots.h"
+
+namespace game {
+
+void LevelPanelOpenScript::levelPanelOpen() {
+    LevelManagerScript::LevelPanelOpen();
+    slots::PlayButtonSound();
+}
+
+} // namespace game
