@@ -120,6 +120,7 @@ void BM_KillTweensByTarget(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) targets.push_back(parent->CreateChild("T"));
     for (auto _ : state) {
         state.PauseTiming();
+        engine.Tick(1 / 60.f); // frees the slots the last round killed
         for (engine::Node* t : targets) engine.Tweens().LocalMove(*t, {100, 0, 0}, 2.0f);
         state.ResumeTiming();
         for (engine::Node* t : targets) engine.Tweens().Kill(*t);
