@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/lib/FeatureScriptCommands.h"
+#include "app/lib/MatchScriptCommands.h"
 #include "app/lib/NodeDump.h"
 #include "app/lib/ScenarioRunner.h"
 #include "game/ads/ADManager.h"
@@ -17,12 +19,6 @@
 namespace runway {
 
 namespace {
-
-bool ParseFloat(const std::string& s, float& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && p == end && std::isfinite(out);
-}
 
 // Presses at `from`, moves to `to` in equal steps over `seconds` of frames (one frame at
 // least), releases at `to`.
@@ -45,11 +41,14 @@ void Drag(GameSession& session, engine::Vec2 from, engine::Vec2 to, float second
 void AddGameCommands(ScenarioRunner& runner) {
     GameSession& session = runner.Session();
     runner.AddCommand("drag", 5, [&session](const std::vector<std::string>& a) -> std::string {
-        float v[5];
-        for (int i = 0; i < 5; ++i)
-            if (!ParseFloat(a[size_t(i)], v[i])) return "expected a number, got '" + a[size_t(i)] + "'";
-        if (v[4] < 0) return "expected a number of seconds, got '" + a[4] + "'";
-        Drag(session, {v[0], v[1]}, {v[2], v[3]}, v[4]);
+        double v[5];
+        // Points a little beyond the largest screen; a drag plays its frames one by one.
+        for (int i = 0; i < 4; ++i)
+            if (auto e = ScenarioRunner::NumberArg(a[size_t(i)], -10000, 10000, "layout units", v[i]); !e.empty())
+                return e;
+        if (auto e = ScenarioRunner::NumberArg(a[4], 0, ScenarioRunner::MaxWaitSeconds, "seconds", v[4]); !e.empty())
+            return e;
+        Drag(session, {float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, float(v[4]));
         return "";
     });
     runner.AddCommandOptionalArgument("dump", [&session](const std::vector<std::string>& a) -> std::string {
@@ -63,6 +62,7 @@ void AddGameCommands(ScenarioRunner& runner) {
         std::fputs(DumpNodeTree(session.Engine(), *root).c_str(), stdout);
         return "";
     });
+    AddMatchCommands(runner, session);
     runner.AddCommand("ads", 1, [&session](const std::vector<std::string>& a) -> std::string {
         services::ads::LocalAdSettings& settings = game::AdRunSettings::Current().network;
         services::ads::LocalAdSettings changed = settings;
@@ -95,6 +95,7 @@ void AddGameCommands(ScenarioRunner& runner) {
         game::RewardControllerManager::RewardShow(std::vector<game::ShowReward>{reward});
         return "";
     });
+    AddFeatureCommands(runner);
 }
 
 } // namespace runway

@@ -18,6 +18,8 @@ class ScenarioRunner;
 //   ads SETTINGS               the test ads as --ads takes them ("fill=0.3,load=2", "on",
 //                              "off"); starts the ad manager when there is none yet and ads
 //                              are on. "off" only before the ad manager runs.
+//   and the match's commands (MatchScriptCommands.h)
+// and the retention features' commands (FeatureScriptCommands.h).
 void AddGameCommands(ScenarioRunner& runner);
 
 } // namespace runway

@@ -49,9 +49,10 @@ Vec2 CentreOf(const Node& node) {
     return node.WorldMatrix().TransformPoint({r.x + r.w / 2, r.y + r.h / 2, 0}).xy();
 }
 
-std::string WhyUnreachable(const Node& node, Vec2 point) {
-    const Rect screen{-engine::Engine::LayoutWidth / 2, -engine::Engine::LayoutHeight / 2,
-                      engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
+std::string WhyUnreachable(engine::Engine& engine, const Node& node, Vec2 point) {
+    // Layout space takes the screen's shape: taller or wider than the reference.
+    const Vec2 view = engine.LayoutView().size;
+    const Rect screen{-view.x / 2, -view.y / 2, view.x, view.y};
     const std::string at = " (its centre " + Number(point.x) + "," + Number(point.y) + ")";
     if (!Inside(screen, point)) return "'" + node.Path() + "' is outside the visible area: off the screen" + at;
     for (const Node* n = node.Parent(); n; n = n->Parent()) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Engine;
 class Node;
 class ScrollView;
 } // namespace engine
@@ -17,7 +18,7 @@ namespace runway::tap_reach {
 engine::Vec2 CentreOf(const engine::Node& node);
 
 // "" when `point` can be touched on `node`, else why not ("... outside the visible area").
-std::string WhyUnreachable(const engine::Node& node, engine::Vec2 point);
+std::string WhyUnreachable(engine::Engine& engine, const engine::Node& node, engine::Vec2 point);
 
 // The nearest scroll view above `node` whose content holds it, or null.
 engine::ScrollView* EnclosingScrollView(const engine::Node& node);

@@ -140,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"\n# fine\nexpect-active Canvas/Label\nexpect-inactive Canvas/Label\n",
                     "inline:5: expected 'Canvas/Label' to be hidden, but it is active"}));
 
+TEST_F(Scenarios, ATapReachesWhatATallerScreenShows) {
+    ASSERT_TRUE(h.Load("Sample"));
+    engine::Node* away = h.Find("Canvas/Away");
+    away->SetLocalPosition({0, -1100, 0}); // below a 9:16 screen, inside a 9:20 one
+    EXPECT_FALSE(h.Tap("Canvas/Away"));
+    EXPECT_NE(h.lastError.find("off the screen"), std::string::npos) << h.lastError;
+    h.Engine().SetScreen({{1080, 2400}});
+    h.Step(1);
+    EXPECT_TRUE(h.Tap("Canvas/Away")) << h.lastError;
+}
+
 TEST_F(Scenarios, WaitAdvancesWholeFramesOfSimulatedTime) {
     ASSERT_TRUE(h.Load("Sample"));
     const long before = h.Engine().GetTime().frameCount;

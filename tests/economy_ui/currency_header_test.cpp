@@ -102,6 +102,8 @@ TEST(CurrencyHeader, AHiddenHeaderNeitherShowsBalancesNorGivesLandingPoints) {
 }
 
 TEST(CurrencyHeader, StoreButtonOpensTheStoreInGamePlayAndAsksTheMenuElsewhere) {
+    // Outlives both worlds, so the answers below are not cleared when each one opens.
+    engine::ProcessStateScope processState;
     int buttonSounds = 0, menuRequests = 0;
     engine::Connection sound = game::slots::PlayButtonSound.Connect([&] { ++buttonSounds; });
     engine::Connection menu = CurrencyPanelScript::StoreButtonUpdate.Connect([&] { ++menuRequests; });

@@ -122,7 +122,6 @@ struct WardrobeFixture : ::testing::Test {
         game::wardrobe_slots::PlayBuyProductSound.Connect([this] { ++buySounds; });
 
     void SetUp() override {
-        game::StaticVariableScript::ResetToDefaults();
         game::RegisterWardrobePopups(h.Engine());
         h.Engine().Scenes().Register(kScene, [this](engine::Scene& scene, engine::Engine&) {
             engine::Node& root = scene.Root();

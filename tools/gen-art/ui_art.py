@@ -384,6 +384,17 @@ def tab_profile():
     return sized(a)
 
 
+def crown():
+    a = Art("ui/crown", 128, 96)
+    pts = [(10, 84), (18, 26), (42, 56), (64, 14), (86, 56), (110, 26), (118, 84)]
+    a.path(rounded_poly([(x, y + 4) for x, y in pts], 5), fill=GOLD_DARK)
+    a.path(rounded_poly(pts, 5), fill=a.linear([(0, GOLD_LIGHT), (0.6, GOLD), (1, "#ffbe45")]))
+    for cx, cy in ((18, 24), (64, 12), (110, 24)):
+        a.circle(cx, cy, 7, fill=PINK)
+    a.rect(14, 70, 100, 12, 5, fill=GOLD_DARK)
+    return sized(a)
+
+
 def logo():
     from logo_art import build_logo
     return sized(build_logo())
@@ -405,6 +416,6 @@ def build():
         light_sweep(), glow(), star(), sparkle(), burst_ring(), loading_dot(),
         progress("ui/progress_bg", 600, 56, None, True),
         progress("ui/progress_fill", 600, 44, ("#ffb3d6", PINK), False),
-        alert_icon(), lock(), ad_icon(), check(), logo(),
+        alert_icon(), lock(), ad_icon(), check(), logo(), crown(),
     ]
     return arts

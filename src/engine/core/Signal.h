@@ -12,6 +12,7 @@ namespace detail {
 struct SlotLink {
     virtual ~SlotLink() = default;
     virtual void Disconnect(size_t id) = 0;
+    virtual bool Holds(size_t id) const = 0;
 };
 } // namespace detail
 
@@ -37,7 +38,11 @@ public:
         m_link.reset();
         m_id = 0;
     }
-    bool Connected() const { return !m_link.expired() && m_id != 0; }
+    // True while the answer is in its signal (not released, not removed by DisconnectAll).
+    bool Connected() const {
+        auto link = m_link.lock();
+        return link && m_id != 0 && link->Holds(m_id);
+    }
 
 private:
     std::weak_ptr<detail::SlotLink> m_link;
@@ -83,6 +88,16 @@ public:
         }
     }
 
+    // Removes every answer; the connections that held them turn inert. A call running
+    // meanwhile skips the answers it has not reached yet.
+    void DisconnectAll() {
+        // Moved out first: an answer's callback may own a connection to this signal.
+        const auto removed = std::move(m_state->entries);
+        m_state->entries.clear();
+        m_state->dead = 0;
+        for (auto& e : removed) e->live = false;
+    }
+
     size_t AnswerCount() const { return m_state->entries.size() - m_state->dead; }
     bool HasAnswer() const { return AnswerCount() != 0; }
 
@@ -100,14 +115,21 @@ private:
         size_t dead = 0;
         int emitting = 0;
         void Disconnect(size_t id) override {
-            auto it = std::lower_bound(entries.begin(), entries.end(), id,
-                                       [](const std::shared_ptr<Entry>& e, size_t v) { return e->id < v; });
+            auto it = Find(id);
             if (it == entries.end() || (*it)->id != id || !(*it)->live) return;
             (*it)->live = false;
             // What the answer captured goes now, unless a call may be running it.
             if (emitting == 0) (*it)->cb = nullptr;
             ++dead;
             Compact();
+        }
+        bool Holds(size_t id) const override {
+            auto it = Find(id);
+            return it != entries.end() && (*it)->id == id && (*it)->live;
+        }
+        auto Find(size_t id) const {
+            return std::lower_bound(entries.begin(), entries.end(), id,
+                                    [](const std::shared_ptr<Entry>& e, size_t v) { return e->id < v; });
         }
         void Compact() {
             if (emitting > 0 || dead * 2 <= entries.size()) return;
@@ -129,3 +151,6 @@ private:
 };
 
 } // namespace engine
+
+// Static slots are Signals owned by the session scope; every header with slots has them.
+#include "engine/core/StaticSlot.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 #include <memory>
 
@@ -14,14 +15,14 @@ using Clip = std::shared_ptr<const engine::AudioClip>;
 
 // Stand-in for SoundManagerScript::Instance->PlaySound(clip), guarded by the instance test:
 // the sound manager answers it while it exists. Never called with a null clip.
-inline engine::Signal<void(Clip clip)> PlaySound;
+inline engine::StaticSlot<void(Clip clip)> PlaySound;
 // Stand-ins for GetCoinCounterAudioClip / GetGemsCounterAudioClip of the sound manager: one
 // counter clip drawn at random. Null without a sound manager, and the fly-in is silent then.
-inline engine::Signal<Clip()> GetCoinCounterAudioClip;
-inline engine::Signal<Clip()> GetGemsCounterAudioClip;
+inline engine::StaticSlot<Clip()> GetCoinCounterAudioClip;
+inline engine::StaticSlot<Clip()> GetGemsCounterAudioClip;
 
 // DailyRewardScript::ButtonIconDisable(status): false hides the reward icons of the daily
 // reward popup's day buttons while a reward popup covers them, true shows them again.
-inline engine::Signal<void(bool status)> ButtonIconDisable;
+inline engine::StaticSlot<void(bool status)> ButtonIconDisable;
 
 } // namespace game::economy_slots

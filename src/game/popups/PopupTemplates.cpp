@@ -1,6 +1,8 @@
 #include "game/popups/PopupTemplates.h"
 
 #include "game/economy/RewardShowPopupTemplate.h"
+#include "game/features/FeaturePopupTemplates.h"
+#include "game/match/popups/MatchPopupTemplates.h"
 #include "game/popups/AlertPopupTemplate.h"
 #include "game/progression/popups/ProgressionPopupTemplates.h"
 #include "game/shell/settings/SettingPopupTemplate.h"
@@ -16,7 +18,9 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     RegisterRewardShowPopup(engine);
     RegisterWardrobePopups(engine);
     RegisterProgressionPopups(engine);
+    RegisterMatchPopups(engine);
     RegisterShellPopups(engine);
+    features::RegisterFeaturePopups(engine);
 }
 
 } // namespace game::popups

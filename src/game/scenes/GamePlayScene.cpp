@@ -2,7 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/match/MatchAreaBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
+#include "game/scenes/MatchLinks.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/tutorials/TutorialPanelsBuilder.h"
 #include "game/ui/BackButtonScript.h"
@@ -29,6 +31,7 @@ constexpr Vec2 BackButtonSize{150, 150};
 void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
     BuildShellServices(root, engine);
+    root.CreateChild("MatchLinks")->AddComponent<MatchLinks>();
 
     // The stage and the character are world sprites under every canvas.
     BuildStage(&root);
@@ -37,6 +40,8 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     player.scale = stage::CharacterScale;
     engine::Node* character = BuildCharacter(&root, player);
     AddCharacterMover(&root, character);
+    // The rival, the tally and the judging flow.
+    BuildMatchArea(root);
 
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     engine::Node* back =

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 // Slots and services the interface frame calls whose owners are not built yet. Each
 // entry moves to its owner when that class is built, and its callers switch to the
@@ -7,13 +8,8 @@
 // expect while the owner is missing (an optional service that is absent is skipped).
 namespace game::slots {
 
-// TaskManagerScript::ShowTaskIndexRemove: the list of shown tasks is emptied.
-inline engine::Signal<void()> ShowTaskIndexRemove;
-// VoteCharacterScript::CharacterDisable: the vote screen's characters are switched off.
-inline engine::Signal<void()> CharacterDisable;
-
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
-inline engine::Signal<void()> PlayButtonSound;
+inline engine::StaticSlot<void()> PlayButtonSound;
 
 } // namespace game::slots

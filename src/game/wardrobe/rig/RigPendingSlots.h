@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 // Services the rig calls whose owners are not built yet. Each entry moves to its owner
 // when that class is built, and its callers switch to the owner then. An entry with no
@@ -8,6 +9,6 @@ namespace game::rig_slots {
 
 // Stand-in for SoundManagerScript::Instance->PlaySound(ScoreAdd), guarded by the instance
 // test: the sound manager answers it while it exists.
-inline engine::Signal<void()> PlayScoreAddSound;
+inline engine::StaticSlot<void()> PlayScoreAddSound;
 
 } // namespace game::rig_slots
