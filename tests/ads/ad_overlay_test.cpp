@@ -126,10 +126,10 @@ TEST_F(Overlay, TheBannerShownFromTheMainMenuStaysAndCoversNoButton) {
     ASSERT_NE(h.Find("DontDestroyOnLoad/ADManager/AdBanner"), nullptr);
     EXPECT_EQ(ButtonsUnderTheBanner(), std::vector<std::string>{});
     EXPECT_TRUE(OverlayFindings().empty()) << OverlayFindings().front().message;
-    // The bottom bar rises by the banner's strip, and clear of it.
+    // The header moves down by the banner's strip, just clear of it.
     const engine::Rect strip = Bounds(*h.Find("DontDestroyOnLoad/ADManager/AdBanner/Background"));
-    const engine::Rect bar = Bounds(*h.Find("OverlayCanvas/BottomBar"));
-    EXPECT_NEAR(bar.y, strip.yMax(), 1);
+    const engine::Rect header = Bounds(*h.Find("OverlayCanvas/Header"));
+    EXPECT_NEAR(header.yMax(), strip.y, 1);
     ASSERT_TRUE(h.Tap("DontDestroyOnLoad/ADManager/AdBanner/Background"));
     h.Step(1);
     EXPECT_EQ(Count("AdManager: Banner ad clicked"), 1);
