@@ -102,3 +102,37 @@ TEST_F(MatchFixture, ConfirmSheetKeepsToTheBottomEdgeOnATallPhone) {
     EXPECT_GT(refShown.y, -960.f);
     EXPECT_NEAR(tallShown.y - -1200.f, refShown.y - -960.f, 1) << "the sheet floats off the bottom edge";
 }
+
+// The rival's count-down stands over its head in the world; where the header and a top
+// inset (a notch, a banner's strip) would cover it, it comes down just far enough to show,
+// and goes back up once there is room.
+TEST_F(MatchFixture, TheCountdownStaysClearOfTheHeaderAndTheTopInset) {
+    ASSERT_TRUE(h.Load("GamePlay"));
+    h.Advance(1.0);
+    engine::Node* timer = h.Find("Rival/OtherCharacter/TimerCanvas/TimerText");
+    ASSERT_NE(timer, nullptr);
+    h.Find("Rival/OtherCharacter")->SetActive(true);
+    const engine::Vec3 home = timer->LocalPosition();
+    struct Case {
+        engine::Vec2 pixels;
+        float safeTop;
+    };
+    for (const Case c : {Case{{1080, 1920}, 150}, Case{{1536, 2048}, 150}, Case{{1080, 1920}, 0}}) {
+        SCOPED_TRACE(c.safeTop);
+        engine::ScreenMetrics screen = h.Engine().Screen();
+        screen.pixels = c.pixels;
+        screen.safeTop = c.safeTop;
+        h.Engine().SetScreen(screen);
+        h.Step(1);
+        const float top = engine::ScaleCanvas({}, c.pixels).size.y / 2;
+        const float clear = top - c.safeTop - 190;
+        EXPECT_LE(runway::ScreenRect(h.Engine(), *timer).yMax(), clear + 1);
+    }
+    // A tall phone has room: the count-down is back at its own place.
+    engine::ScreenMetrics screen = h.Engine().Screen();
+    screen.pixels = {1080, 2400};
+    screen.safeTop = 0;
+    h.Engine().SetScreen(screen);
+    h.Step(1);
+    EXPECT_EQ(timer->LocalPosition(), home);
+}
