@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/lib/FeatureScriptCommands.h"
 #include "app/lib/MatchScriptCommands.h"
 #include "app/lib/NodeDump.h"
 #include "app/lib/ScenarioRunner.h"
@@ -94,6 +95,7 @@ void AddGameCommands(ScenarioRunner& runner) {
         game::RewardControllerManager::RewardShow(std::vector<game::ShowReward>{reward});
         return "";
     });
+    AddFeatureCommands(runner);
 }
 
 } // namespace runway

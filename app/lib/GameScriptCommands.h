@@ -19,6 +19,7 @@ class ScenarioRunner;
 //                              "off"); starts the ad manager when there is none yet and ads
 //                              are on. "off" only before the ad manager runs.
 //   and the match's commands (MatchScriptCommands.h)
+// and the retention features' commands (FeatureScriptCommands.h).
 void AddGameCommands(ScenarioRunner& runner);
 
 } // namespace runway

@@ -150,6 +150,25 @@ void ScenarioRunner::AddBuiltins() {
         s.ManualClock()->AdvanceSeconds(seconds);
         return "";
     });
+    AddCommand("set-zone", 1, [&s](const auto& a) -> std::string {
+        if (!s.ManualClock()) return "set-zone needs the manual clock of a headless run";
+        // "+14:00" / "-12:00": a fixed offset; anything else a zone name ("Europe/Berlin").
+        if (a[0].empty()) return "expected a time zone";
+        if ((a[0].front() == '+' || a[0].front() == '-') && a[0].size() == 6 && a[0][3] == ':') {
+            double hours, minutes;
+            if (!ParseDouble(a[0].substr(1, 2), hours) || !ParseDouble(a[0].substr(4, 2), minutes))
+                return "expected an offset like +14:00, got '" + a[0] + "'";
+            const int sign = a[0].front() == '-' ? -1 : 1;
+            s.ManualClock()->SetFixedOffsetMinutes(sign * int(hours * 60 + minutes));
+            return "";
+        }
+        try {
+            s.ManualClock()->SetZone(a[0]);
+        } catch (const std::exception&) {
+            return "unknown time zone '" + a[0] + "'";
+        }
+        return "";
+    });
     AddCommand("set-pref", 2, [&s](const auto& a) -> std::string {
         s.Preferences().SetString(a[0], a[1]);
         s.Preferences().Flush();
@@ -161,36 +180,55 @@ void ScenarioRunner::AddBuiltins() {
     });
 }
 
-ScenarioRunner::Result ScenarioRunner::Run(std::istream& in, const std::string& fileName) {
+ScenarioRunner::Line ScenarioRunner::ReadLine(std::string line) const {
+    Line read;
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') return read;
+    line = line.substr(start);
+    const size_t space = line.find(' ');
+    const std::string name = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : line.substr(space);
+    auto it = m_commands.find(name);
+    const bool leftOut = it != m_commands.end() && it->second.lastOptional &&
+                         rest.find_first_not_of(" \r") == std::string::npos;
+    if (it == m_commands.end())
+        read.error = "unknown command '" + name + "'";
+    else if (leftOut)
+        read.command = &it->second; // its optional last argument left out: no arguments
+    else if (!SplitArgs(rest, it->second.arity, read.args))
+        read.error = "'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)";
+    else
+        read.command = &it->second;
+    return read;
+}
+
+ScenarioRunner::Result ScenarioRunner::Walk(std::istream& in, const std::string& fileName, bool run) const {
     Result result;
-    std::string line;
+    std::string text;
     int lineNo = 0;
-    std::vector<std::string> args;
-    while (std::getline(in, line)) {
+    while (std::getline(in, text)) {
         ++lineNo;
-        const size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') continue;
-        line = line.substr(start);
-        const size_t space = line.find(' ');
-        const std::string name = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? "" : line.substr(space);
         auto fail = [&](const std::string& message) {
             result.ok = false;
             result.message = fileName + ":" + std::to_string(lineNo) + ": " + message;
             return result;
         };
-        auto it = m_commands.find(name);
-        if (it == m_commands.end()) return fail("unknown command '" + name + "'");
-        const bool leftOut = it->second.lastOptional && rest.find_first_not_of(" \r") == std::string::npos;
-        if (leftOut)
-            args.clear();
-        else if (!SplitArgs(rest, it->second.arity, args))
-            return fail("'" + name + "' takes " + std::to_string(it->second.arity) + " argument(s)");
-        const std::string error = it->second.run(args);
+        const Line line = ReadLine(text);
+        if (!line.error.empty()) return fail(line.error);
+        if (!line.command) continue;
+        const std::string error = run ? line.command->run(line.args) : "";
         ++result.linesRun;
         if (!error.empty()) return fail(error);
     }
     return result;
+}
+
+ScenarioRunner::Result ScenarioRunner::Run(std::istream& in, const std::string& fileName) {
+    return Walk(in, fileName, true);
+}
+
+ScenarioRunner::Result ScenarioRunner::Check(std::istream& in, const std::string& fileName) const {
+    return Walk(in, fileName, false);
 }
 
 ScenarioRunner::Result ScenarioRunner::RunFile(const std::string& path) {

@@ -29,6 +29,7 @@ namespace runway {
 //   expect-log TEXT          a log line so far contains TEXT
 //   set-clock ISO            the device clock shows this local time (YYYY-MM-DDTHH:MM:SS)
 //   move-clock SECONDS       the device clock moves (may be negative; at most 100 years)
+//   set-zone ZONE            the device's time zone: "+14:00", "-12:00" or a zone name
 //   set-pref KEY TEXT        writes the stored text under KEY
 //   expect-pref KEY TEXT     the stored text under KEY is exactly TEXT ("" for empty)
 //   (and the game's own commands: see GameScriptCommands.h)
@@ -47,6 +48,9 @@ public:
     };
     Result Run(std::istream& in, const std::string& fileName);
     Result RunFile(const std::string& path);
+    // Reads the whole script as Run does, runs nothing: the first unknown command or wrong
+    // number of arguments fails as it would in Run. `linesRun` counts the commands read.
+    Result Check(std::istream& in, const std::string& fileName) const;
 
     // A command of a later feature: receives the arguments, returns "" or a failure message.
     using Command = std::function<std::string(const std::vector<std::string>& args)>;
@@ -71,6 +75,14 @@ private:
         Command run;
         bool lastOptional = false;
     };
+    // One line of a script: a command with its arguments, nothing (blank or comment), or a fault.
+    struct Line {
+        const Entry* command = nullptr;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    Line ReadLine(std::string line) const;
+    Result Walk(std::istream& in, const std::string& fileName, bool run) const;
     void AddBuiltins();
     GameSession& m_session;
     engine::CapturingLogSink m_log;

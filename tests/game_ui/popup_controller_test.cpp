@@ -1,6 +1,8 @@
 // The popup controller: typed entries, the recorded popup, the close entries and the
 // full-screen fades, in the real gameplay and main-menu scenes.
 #include "FrameFixture.h"
+#include "game/features/vote/VoteCharacterScript.h"
+#include "game/features/tasks/TaskManagerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/PendingSlots.h"
 #include "game/ui/PopupPaths.h"
@@ -22,9 +24,9 @@ struct SlotLog {
     engine::Connection b = game::CategoryManagerScript::CategoryObjectDefault.Connect(
         [this] { lines.push_back("CategoryObjectDefault"); });
     engine::Connection c =
-        game::slots::ShowTaskIndexRemove.Connect([this] { lines.push_back("ShowTaskIndexRemove"); });
+        game::TaskManagerScript::ShowTaskIndexRemove.Connect([this] { lines.push_back("ShowTaskIndexRemove"); });
     engine::Connection d =
-        game::slots::CharacterDisable.Connect([this] { lines.push_back("CharacterDisable"); });
+        game::VoteCharacterScript::CharacterDisable.Connect([this] { lines.push_back("CharacterDisable"); });
     engine::Connection e =
         game::MainMenuOtherButtonCanvasScript::MainMenuOtherButtonStatus.Connect([this](bool status) {
             lines.push_back(std::string("MainMenuOtherButtonStatus(") + (status ? "true" : "false") + ")");

@@ -1,5 +1,6 @@
 // The launch through the splash, the main menu's bottom bar and its other buttons.
 #include "FrameFixture.h"
+#include "game/features/vote/VoteCharacterScript.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
@@ -98,7 +99,7 @@ TEST_F(MenuFixture, TabsSelectExactlyOneAndTheLevelSlotSelectsTheMap) {
 
 TEST_F(MenuFixture, TabClosesTheVotePopupAtOnceAndRestoresTheOtherButtons) {
     int characterDisable = 0;
-    engine::Connection watch = game::slots::CharacterDisable.Connect([&] { ++characterDisable; });
+    engine::Connection watch = game::VoteCharacterScript::CharacterDisable.Connect([&] { ++characterDisable; });
     EXPECT_EQ(OtherButtonsAlpha(), 1.f);
     PopupControllerScript::VotePanelOpen();
     h.Advance(0.4);
@@ -109,7 +110,8 @@ TEST_F(MenuFixture, TabClosesTheVotePopupAtOnceAndRestoresTheOtherButtons) {
     engine::Connection closeWatch = vote->onClose.Connect([&] { ++voteClosed; });
     Controller().DailyRewardPopupCheck = true;
 
-    ASSERT_TRUE(Tap("OverlayCanvas/BottomBar/TasksTab"));
+    // A tab with no page of its own, so nothing opens after the close.
+    ASSERT_TRUE(Tap("OverlayCanvas/BottomBar/ProfileTab"));
     EXPECT_EQ(voteClosed, 0); // destroyed, not closed
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(BgNode().ActiveSelf());
@@ -117,7 +119,7 @@ TEST_F(MenuFixture, TabClosesTheVotePopupAtOnceAndRestoresTheOtherButtons) {
     EXPECT_FALSE(Controller().DailyRewardPopupCheck);
     EXPECT_EQ(characterDisable, 1);
     EXPECT_EQ(OtherButtonsAlpha(), 1.f);
-    EXPECT_EQ(Selected(), "TasksTab");
+    EXPECT_EQ(Selected(), "ProfileTab");
 }
 
 TEST_F(MenuFixture, SettingsButtonOpensTheSettingsOnLayerThreeAndPlaysTheClick) {

@@ -1,6 +1,7 @@
 // Whole matches from the main menu back to it, single player and versus, won, lost and
 // tied: the coins paid, the saved level and the match state each leaves.
 #include "MatchFixture.h"
+#include "game/features/tasks/TaskManagerScript.h"
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
 
     game::CurrencyManagerScript::SetCoinSave(0);
     save.SetGameDataSaveInt(LevelKey, 2);
+    game::TaskManagerScript::SetTaskLevelComplete(0);
     levelCompletes = taskCompletes = 0;
     std::vector<std::string> sounds;
     engine::Connection soundHook =
@@ -60,6 +62,7 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
     EXPECT_EQ(save.GetGameDataSaveInt(LevelKey), c.wins ? 3 : 2);
     EXPECT_EQ(levelCompletes, c.wins ? 1 : 0);
     EXPECT_EQ(taskCompletes, c.wins ? 1 : 0);
+    EXPECT_EQ(game::TaskManagerScript::GetTaskLevelComplete(), c.wins ? 1 : 0) << "the daily tasks count the win";
     EXPECT_EQ(h.Get<engine::Text>(ResultPath() + "/Content/RewardAmountText")->text, c.wins ? "+120" : "+40");
 
     SkipAndReturn();

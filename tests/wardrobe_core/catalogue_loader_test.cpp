@@ -137,7 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "NegativePrice", [](Fixture& f) { ItemOf(f, 0, 1, 1)["BuyPrice"] = -5; },
             "catalogue/mode_0.json: CategoryData[1].CategoryItem[1].BuyPrice: expected a whole number from "
-            "0 to 2147483647"},
+            "0 to 1000000"},
+        BrokenCase{"AbsurdScale",
+                   [](Fixture& f) {
+                       ItemOf(f, 0, 1, 1)["SpriteScale"] = {100, 1e300, 1};
+                   },
+                   "catalogue/mode_0.json: CategoryData[1].CategoryItem[1].SpriteScale[1]: expected a number "
+                   "from -4000 to 4000"},
+        BrokenCase{
+            "RotationBeyondATurn",
+            [](Fixture& f) {
+                ItemOf(f, 0, 1, 1)["SpriteRotation"] = {0, 0, 720};
+            },
+            "catalogue/mode_0.json: CategoryData[1].CategoryItem[1].SpriteRotation[2]: expected a number "
+            "from -360 to 360"},
+        BrokenCase{
+            "ScoreBeyondTheTally", [](Fixture& f) { ItemOf(f, 1, 1, 0)["ItemScore"] = 2000000000; },
+            "catalogue/mode_1.json: CategoryData[1].CategoryItem[0].ItemScore: expected a whole number "
+            "from 0 to 10000"},
         BrokenCase{
             "ShortVector",
             [](Fixture& f) {
@@ -157,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "OneCategoryMode", [](Fixture& f) { f.modes[0]["CategoryData"].erase(1); },
             "catalogue/mode_0.json: CategoryData: a clothing container needs at least two categories..."},
-        BrokenCase{"TwoCategoriesOnOnePart",
-                   [](Fixture& f) { f.modes[0]["CategoryData"][1]["BodyPartIndex"] = 0; },
-                   "catalogue/mode_0.json: CategoryData[1].BodyPartIndex: body part index 0 is already dressed by "
-                   "CategoryData[0]"},
+        BrokenCase{
+            "TwoCategoriesOnOnePart", [](Fixture& f) { f.modes[0]["CategoryData"][1]["BodyPartIndex"] = 0; },
+            "catalogue/mode_0.json: CategoryData[1].BodyPartIndex: body part index 0 is already dressed by "
+            "CategoryData[0]"},
         BrokenCase{
             "PartOutsideTheRig", [](Fixture& f) { f.modes[0]["CategoryData"][1]["BodyPartIndex"] = 7; },
             "catalogue/mode_0.json: CategoryData[1].BodyPartIndex: expected a body part of the rig, 0 to 6"},
@@ -222,6 +239,33 @@ TEST(CatalogueLoader, RefusesFilesItDoesNotKnowAndTextThatIsNotJson) {
     WriteText(folder, "mode_02.json", "{}");
     r = CatalogueLoader::LoadFolder(folder);
     EXPECT_EQ(r.error, "catalogue/mode_02.json: unknown file (expected mode_<n>.json or makeup.json)");
+}
+
+// Text that no parse can take: a message naming the file, never an exception or a crash.
+TEST(CatalogueLoader, NamesTheFileOfTextThatCannotBeParsed) {
+    TempDir dir;
+    const std::string folder = Fixture().Write(dir);
+    const std::string deep = "{\"CategoryData\": " + std::string(1'000'000, '[') + "}";
+    const struct {
+        std::string text, error;
+    } cases[] = {
+        {"{\"CategoryData\": [1e400]}",
+         "catalogue/makeup.json: not valid JSON (number overflow parsing '1e400' at "
+         "line 1, column 23: out of the range of a number)"},
+        {deep, "catalogue/makeup.json: nested deeper than 64 levels at line 1, column 81"},
+        {"{\"Name\": \"a\", \"CategoryData\": [], \"Name\": \"b\"}",
+         "catalogue/makeup.json: Name: given twice in one object (each field may appear once)"},
+        {"[]", "catalogue/makeup.json: expected a container {\"CategoryData\": [...]}"},
+    };
+    for (const auto& c : cases) {
+        WriteText(folder, "makeup.json", c.text);
+        CatalogueLoader::LoadFolder(folder); // must not throw
+        EXPECT_EQ(CatalogueLoader::LoadFolder(folder).error, c.error);
+        EXPECT_EQ(CatalogueLoader::ReadContainerText(c.text, "catalogue/makeup.json",
+                                                     CatalogueLoader::ContainerKind::Makeup)
+                      .error,
+                  c.error);
+    }
 }
 
 TEST(CatalogueLoader, LooksUpPicturesWhenGivenTheArtFolder) {

@@ -3,39 +3,20 @@
 // look win where a careless one loses.
 #include "game/wardrobe/CatalogueLoader.h"
 #include "persistence/TempDir.h"
+#include "wardrobe_core/ShellRun.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 const std::string SourceAssets = std::string(RUNWAY_SOURCE_DIR) + "/assets";
-
-struct ShellRun {
-    int exit = -1;
-    std::string output; // stdout and stderr
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun r;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), int(buf.size()), pipe))
-        r.output += buf.data();
-    const int status = pclose(pipe);
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 game::CatalogueData LoadShipped() {
     game::CatalogueLoadOptions options;

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import character_art  # noqa: E402
+import feature_art  # noqa: E402
 import map_art  # noqa: E402
 import scenes_art  # noqa: E402
 import shell_art  # noqa: E402
@@ -33,6 +34,7 @@ def main():
 
     arts = []
     arts += ui_art.build()
+    arts += feature_art.build()
     arts += scenes_art.build()
     arts += shell_art.build()
     arts += character_art.build()

@@ -1,6 +1,7 @@
 #include "game/popups/PopupTemplates.h"
 
 #include "game/economy/RewardShowPopupTemplate.h"
+#include "game/features/FeaturePopupTemplates.h"
 #include "game/match/popups/MatchPopupTemplates.h"
 #include "game/popups/AlertPopupTemplate.h"
 #include "game/progression/popups/ProgressionPopupTemplates.h"
@@ -19,6 +20,7 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     RegisterProgressionPopups(engine);
     RegisterMatchPopups(engine);
     RegisterShellPopups(engine);
+    features::RegisterFeaturePopups(engine);
 }
 
 } // namespace game::popups

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ads/BannerShowScript.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/features/FeatureMenuBuilder.h"
 #include "game/progression/WorldMapBuilder.h"
 #include "game/shell/ShellServicesBuilder.h"
 #include "game/scenes/MainMenuLinks.h"
@@ -114,6 +115,7 @@ MainMenuButtonScript* BuildTab(engine::Node& bar, const TabSpec& spec, float x, 
 void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node& root = scene.Root();
     BuildShellServices(root, engine);
+    features::BuildFeatureManagers(root);
     // The canvas holds no full-screen picture: the world map behind it takes the drags.
     engine::Node* canvas = widgets::AddCanvas(root, "Canvas", MainCanvasOrder);
     // The world map (world sprites seen through the camera, drawn before the canvases),
@@ -135,6 +137,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     engine::Node* right = widgets::AddRect(*others, "RightButtons", RightButtonsPosition, ButtonColumnSize);
     left->anchorMin.x = left->anchorMax.x = 0;
     right->anchorMin.x = right->anchorMax.x = 1;
+    features::BuildFeatureButtons(*left, *right);
     AvatorScript* profile = BuildProfileArea(*others, ProfilePosition, ProfileSize);
     // The profile card sits just under the header, at the top edge.
     if (engine::Node* card = others->Find("Profile")) widgets::AnchorTopLeft(*card);
@@ -153,6 +156,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
         if (i == ProfileTabIndex)
             profile->KeepListener(tab->MenuButton->AddListener([profile] { profile->PlayerDataObjectAppear(); }));
     }
+    features::WireFeatureTabs(bar);
 
     auto* controller = root.CreateChild("MainMenuController")->AddComponent<MainMenuControllerScript>();
     controller->MapButton = mapTab;
@@ -164,6 +168,7 @@ void BuildMainMenuScene(engine::Scene& scene, engine::Engine& engine) {
     BuildRewardPresentation(&root);
     BuildWallet(root);
     BuildPopupFrame(root);
+    features::BuildFeatureOverlays(root);
     tutorials::BuildMainMenuTutorial(root);
     root.CreateChild("MainMenuLinks")->AddComponent<MainMenuLinks>();
     root.CreateChild("MatchLinks")->AddComponent<MatchLinks>();

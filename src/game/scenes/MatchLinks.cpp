@@ -1,5 +1,6 @@
 #include "game/scenes/MatchLinks.h"
 
+#include "game/features/tasks/TaskManagerScript.h"
 #include "game/match/MatchPendingSlots.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/shell/analytics/CustomAnaltyics.h"
@@ -24,6 +25,8 @@ void PlayNamedClip(const std::string& clip) {
 
 void MatchLinks::OnEnable() {
     m_links.push_back(match_slots::LevelComplete.Connect([] { LevelManagerScript::LevelComplete(); }));
+    m_links.push_back(match_slots::AddTaskLevelComplete.Connect(
+        [] { TaskManagerScript::SetTaskLevelComplete(TaskManagerScript::GetTaskLevelComplete() + 1); }));
     m_links.push_back(match_slots::GetPlayerName.Connect([] { return PlayerNameScript::GetPlayerName(); }));
     m_links.push_back(match_slots::LevelCompleteAnaltyics.Connect(
         [](int32_t mode, int32_t level, const std::string& kind) { CustomAnaltyics::LevelCompleteAnaltyics(mode, level, kind); }));

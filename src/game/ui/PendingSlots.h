@@ -7,11 +7,6 @@
 // expect while the owner is missing (an optional service that is absent is skipped).
 namespace game::slots {
 
-// TaskManagerScript::ShowTaskIndexRemove: the list of shown tasks is emptied.
-inline engine::Signal<void()> ShowTaskIndexRemove;
-// VoteCharacterScript::CharacterDisable: the vote screen's characters are switched off.
-inline engine::Signal<void()> CharacterDisable;
-
 // Stand-in for SoundManagerScript::Instance->PlaySound(ButtonSound), guarded by the
 // instance test; the sound manager answers it until its callers call it directly.
 inline engine::Signal<void()> PlayButtonSound;

@@ -1,6 +1,8 @@
 #include "game/ui/PopupControllerScript.h"
 
 #include "engine/tween/TweenManager.h"
+#include "game/features/tasks/TaskManagerScript.h"
+#include "game/features/vote/VoteCharacterScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/AlertPopup.h"
 #include "game/ui/PendingSlots.h"
@@ -193,7 +195,7 @@ void PopupControllerScript::VotePanelOpen() {
 }
 
 void PopupControllerScript::TaskPanelOpen() {
-    slots::ShowTaskIndexRemove();
+    TaskManagerScript::ShowTaskIndexRemove();
     Instance->BgPanelFunction(0.f, 3);
     Instance->OpenRecorded<ITaskPopup>(popup_paths::TaskPopup, [](ITaskPopup& popup) { popup.PanelOpen(); });
 }
@@ -251,7 +253,7 @@ void PopupControllerScript::PreviousPanelClose() {
     controller->PreviousPopup = {};
     if (controller->VotePopupPanelOpen) {
         controller->VotePopupPanelOpen = false;
-        slots::CharacterDisable();
+        VoteCharacterScript::CharacterDisable();
         MainMenuOtherButtonCanvasScript::MainMenuOtherButtonStatus(true);
     }
     controller->DailyRewardPopupCheck = false;

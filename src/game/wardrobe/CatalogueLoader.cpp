@@ -1,160 +1,97 @@
 #include "game/wardrobe/CatalogueLoader.h"
 
+#include "game/content/ContentReader.h"
 #include "game/wardrobe/rig/BodyParts.h"
 #include "game/wardrobe/rig/RigManifestCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
-#include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 namespace game {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json; // keeps the file's order, so the first fault is the first in the file
+using content::Json;
 
 namespace {
 
-enum class Kind { Clothing, Makeup };
+using Kind = CatalogueLoader::ContainerKind;
 
 std::string Quote(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
-std::string Join(const std::string& path, std::string_view field) {
-    return path.empty() ? std::string(field) : path + "." + std::string(field);
-}
-std::string Index(const std::string& path, size_t i) {
-    return path + "[" + std::to_string(i) + "]";
+
+// A picture is a file under art/: relative segments of letters, digits, "_", "-" and ".",
+// none of them "." or "..", so no name can point outside the folder or hide a NUL.
+bool IsPictureName(std::string_view s) {
+    size_t start = 0;
+    while (start <= s.size()) {
+        const size_t end = std::min(s.find('/', start), s.size());
+        const std::string_view segment = s.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return false;
+        start = end + 1;
+    }
+    return true;
 }
 
-// Reads one file's JSON, keeping only the first fault; after a fault every read returns
-// its default, so parsing can go on without checks at each step.
-class Reader {
+// Bounds of the authored numbers, wide around the shipped content so that new art fits
+// but a slip (a scale of 1e300, a price of two billion) is refused with its field named.
+// Scales and positions are layout units: the body is 1400 tall and the layout 1920, and no
+// worn image or offset needs more than twice the layout's height.
+constexpr double MaxLayoutExtent = 4000;
+// Euler angles in degrees: one turn either way is every rotation there is.
+constexpr double MaxDegrees = 360;
+// Prices: the shipped ones are 5 to 1560; a million is past any purse the game fills.
+constexpr int64_t MaxPrice = 1'000'000;
+// Scores: the shipped ones are 0 to 48; the tally sums one per category, so ten thousand
+// each stays far from the int32 limit.
+constexpr int64_t MaxItemScore = 10'000;
+
+// The catalogue's own readings on top of the shared field reader.
+class Reader : public content::FieldReader {
 public:
     Reader(std::string label, const CatalogueLoadOptions& options)
-        : m_label(std::move(label)), m_options(options) {}
-
-    bool Failed() const { return !m_error.empty(); }
-    const std::string& Error() const { return m_error; }
-    void Fail(const std::string& path, const std::string& what) {
-        if (m_error.empty()) m_error = m_label + ": " + (path.empty() ? "" : path + ": ") + what;
-    }
-
-    // Faults the first field of `obj` not in `known`.
-    void OnlyFields(const Json& obj, const std::string& path, std::initializer_list<std::string_view> known) {
-        for (auto it = obj.begin(); it != obj.end(); ++it)
-            if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
-                Fail(Join(path, it.key()), "unknown field");
-                return;
-            }
-    }
-
-    // The field, or null (a fault when `required`).
-    const Json* Field(const Json& obj, const std::string& path, std::string_view name, bool required) {
-        auto it = obj.find(std::string(name));
-        if (it == obj.end()) {
-            if (required) Fail(Join(path, name), "missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    bool Bool(const Json& obj, const std::string& path, std::string_view name, bool fallback,
-              bool required = false) {
-        const Json* v = Field(obj, path, name, required);
-        if (!v) return fallback;
-        if (!v->is_boolean()) {
-            Fail(Join(path, name), "expected true or false");
-            return fallback;
-        }
-        return v->get<bool>();
-    }
-
-    int32_t Int(const Json& obj, const std::string& path, std::string_view name, int32_t fallback,
-                bool required = false, int64_t min = std::numeric_limits<int32_t>::min()) {
-        const Json* v = Field(obj, path, name, required);
-        if (!v) return fallback;
-        if (!v->is_number_integer()) {
-            Fail(Join(path, name), "expected a whole number");
-            return fallback;
-        }
-        const bool huge =
-            v->is_number_unsigned() && v->get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max());
-        const int64_t n = huge ? std::numeric_limits<int64_t>::max() : v->get<int64_t>();
-        if (n < min || n > std::numeric_limits<int32_t>::max()) {
-            Fail(Join(path, name), "expected a whole number from " + std::to_string(min) + " to " +
-                                       std::to_string(std::numeric_limits<int32_t>::max()));
-            return fallback;
-        }
-        return int32_t(n);
-    }
-
-    std::string Text(const Json& obj, const std::string& path, std::string_view name, bool required = false) {
-        const Json* v = Field(obj, path, name, required);
-        if (!v) return {};
-        if (!v->is_string()) {
-            Fail(Join(path, name), "expected a text");
-            return {};
-        }
-        return v->get<std::string>();
-    }
+        : FieldReader(std::move(label)), m_options(options) {}
 
     // A picture name: "" for none, else it must exist under the art folder (when checked).
     std::string Picture(const Json& obj, const std::string& path, std::string_view name,
                         bool required = false) {
         std::string s = Text(obj, path, name, required);
         if (required && s.empty() && !Failed()) Fail(Join(path, name), "expected a picture name, found \"\"");
+        if (!s.empty() && !IsPictureName(s) && !Failed())
+            Fail(Join(path, name),
+                 "expected a picture name under art/ (\"wardrobe/top/0\"), found " + Quote(s));
         if (!s.empty() && !m_options.artDir.empty() && !Failed()) {
+            std::error_code ec;
             const fs::path file = fs::path(m_options.artDir) / (s + ".svg");
-            if (!fs::is_regular_file(file))
+            if (!fs::is_regular_file(file, ec))
                 Fail(Join(path, name), "no art " + Quote(s) + " (" + file.string() + ")");
         }
         return s;
     }
 
-    engine::Vec3 Vec3(const Json& obj, const std::string& path, std::string_view name) {
-        const Json* v = Field(obj, path, name, false);
-        if (!v) return {};
-        const bool ok = v->is_array() && v->size() == 3 &&
-                        std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_number(); });
-        if (!ok) {
-            Fail(Join(path, name), "expected three numbers [x, y, z]");
-            return {};
-        }
-        return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
-    }
-
     CurrencyType Currency(const Json& obj, const std::string& path, std::string_view name) {
-        const Json* v = Field(obj, path, name, false);
-        if (!v) return CurrencyType::Coin;
-        if (v->is_string() && v->get<std::string>() == "Coin") return CurrencyType::Coin;
-        if (v->is_string() && v->get<std::string>() == "Gems") return CurrencyType::Gems;
-        Fail(Join(path, name), "expected \"Coin\" or \"Gems\"");
-        return CurrencyType::Coin;
-    }
-
-    // The array field, or null (a fault when missing or not an array).
-    const Json* Array(const Json& obj, const std::string& path, std::string_view name) {
-        const Json* v = Field(obj, path, name, true);
-        if (v && !v->is_array()) {
-            Fail(Join(path, name), "expected a list");
-            return nullptr;
-        }
-        return v;
+        return Choice(obj, path, name, {"Coin", "Gems"}, 0) == 1 ? CurrencyType::Gems : CurrencyType::Coin;
     }
 
 private:
-    std::string m_label;
     const CatalogueLoadOptions& m_options;
-    std::string m_error;
 };
+
+using content::FieldReader;
+std::string Join(const std::string& path, std::string_view field) {
+    return FieldReader::Join(path, field);
+}
+std::string Index(const std::string& path, size_t i) {
+    return FieldReader::Index(path, i);
+}
 
 CategoryItemDataScriptable ReadItem(Reader& r, const Json& j, const std::string& path, size_t index) {
     CategoryItemDataScriptable item;
@@ -168,14 +105,14 @@ CategoryItemDataScriptable ReadItem(Reader& r, const Json& j, const std::string&
     item.DisplayName = r.Text(j, path, "DisplayName");
     item.StartItemCheck = r.Bool(j, path, "StartItemCheck", false);
     item.BodySprite = r.Picture(j, path, "BodySprite");
-    item.SpriteScale = r.Vec3(j, path, "SpriteScale");
-    item.SpritePosition = r.Vec3(j, path, "SpritePosition");
-    item.SpriteRotation = r.Vec3(j, path, "SpriteRotation");
+    item.SpriteScale = r.Vec3(j, path, "SpriteScale", {}, false, -MaxLayoutExtent, MaxLayoutExtent);
+    item.SpritePosition = r.Vec3(j, path, "SpritePosition", {}, false, -MaxLayoutExtent, MaxLayoutExtent);
+    item.SpriteRotation = r.Vec3(j, path, "SpriteRotation", {}, false, -MaxDegrees, MaxDegrees);
     item.UnlockedCheck = r.Bool(j, path, "UnlockedCheck", false);
     item.Currency = r.Currency(j, path, "Currency");
-    item.BuyPrice = r.Int(j, path, "BuyPrice", 0, false, 0);
+    item.BuyPrice = r.Int(j, path, "BuyPrice", 0, false, 0, MaxPrice);
     item.CategorySprite = r.Picture(j, path, "CategorySprite");
-    item.ItemScore = r.Int(j, path, "ItemScore", 10, false, 0);
+    item.ItemScore = r.Int(j, path, "ItemScore", 10, false, 0, MaxItemScore);
     if (r.Failed()) return item;
 
     if (item.StartItemCheck && index != 0)
@@ -200,7 +137,7 @@ CategoryDataScriptable ReadCategory(Reader& r, const Json& j, const std::string&
         j, path,
         {"Name", "BodyPartIndex", "MainIcon", "CommonCategoryCheck", "StartTickCheck", "CategoryItem"});
     cat.Name = r.Text(j, path, "Name");
-    cat.BodyPartIndex = r.Int(j, path, "BodyPartIndex", 0, true, 0);
+    cat.BodyPartIndex = r.Int(j, path, "BodyPartIndex", 0, true, 0, 1000);
     cat.MainIcon = r.Picture(j, path, "MainIcon", true);
     cat.CommonCategoryCheck = r.Bool(j, path, "CommonCategoryCheck", false);
     cat.StartTickCheck = r.Bool(j, path, "StartTickCheck", false);
@@ -234,18 +171,8 @@ CategoryDataScriptable ReadCategory(Reader& r, const Json& j, const std::string&
     return cat;
 }
 
-CategoryDataContainerScriptable ReadContainer(Reader& r, const std::string& text, Kind kind) {
+CategoryDataContainerScriptable ReadContainer(Reader& r, const Json& root, Kind kind) {
     CategoryDataContainerScriptable container;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // The library's own text after its "[json.exception...] " tag names line and column.
-        std::string what = e.what();
-        if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-        r.Fail("", "not valid JSON (" + what + ")");
-        return container;
-    }
     if (!root.is_object()) {
         r.Fail("", "expected a container {\"CategoryData\": [...]}");
         return container;
@@ -283,13 +210,18 @@ CategoryDataContainerScriptable ReadContainer(Reader& r, const std::string& text
     return container;
 }
 
-bool ReadFile(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+CatalogueFileResult ReadParsed(const content::ParseResult& parsed, const std::string& label, Kind kind,
+                               const CatalogueLoadOptions& options) {
+    CatalogueFileResult result;
+    if (!parsed.ok) {
+        result.error = parsed.error;
+        return result;
+    }
+    Reader reader(label, options);
+    result.container = ReadContainer(reader, parsed.value, kind);
+    result.error = reader.Error();
+    result.ok = !reader.Failed();
+    return result;
 }
 
 // Who owns an unlock record.
@@ -374,6 +306,12 @@ std::string CheckSharedCategories(const CatalogueData& data, const std::vector<s
 
 } // namespace
 
+CatalogueFileResult CatalogueLoader::ReadContainerText(std::string_view text, const std::string& label,
+                                                       ContainerKind kind,
+                                                       const CatalogueLoadOptions& options) {
+    return ReadParsed(content::ParseContent(text, label), label, kind, options);
+}
+
 CatalogueLoadResult CatalogueLoader::LoadFolder(const std::string& folder,
                                                 const CatalogueLoadOptions& options) {
     CatalogueLoadResult result;
@@ -415,15 +353,16 @@ CatalogueLoadResult CatalogueLoader::LoadFolder(const std::string& folder,
     CatalogueData data;
     std::vector<std::string> modeLabels;
     auto load = [&](const std::string& file, Kind kind, CategoryDataContainerScriptable& out) {
-        std::string text;
-        if (!ReadFile(dir / file, text)) {
-            result.error = label(file) + (fs::exists(dir / file) ? ": cannot be read" : ": missing");
+        std::error_code missing;
+        if (!fs::exists(dir / file, missing)) {
+            result.error = label(file) + ": missing";
             return false;
         }
-        Reader reader(label(file), options);
-        out = ReadContainer(reader, text, kind);
-        result.error = reader.Error();
-        return !reader.Failed();
+        CatalogueFileResult read =
+            ReadParsed(content::ReadContentFile(dir / file, label(file)), label(file), kind, options);
+        out = std::move(read.container);
+        result.error = std::move(read.error);
+        return read.ok;
     };
     for (int m = 0; m < modeCount; ++m) {
         const std::string file = "mode_" + std::to_string(m) + ".json";
@@ -455,7 +394,29 @@ CatalogueSummary Summarise(const CatalogueData& data) {
     return s;
 }
 
-std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary) {
+std::vector<std::string> PicturesOf(const CatalogueData& data) {
+    std::vector<std::string> pictures;
+    std::set<std::string> seen;
+    auto add = [&](const std::string& name) {
+        if (!name.empty() && seen.insert(name).second) pictures.push_back(name);
+    };
+    auto addContainer = [&](const CategoryDataContainerScriptable& container) {
+        for (const auto& cat : container.CategoryData) {
+            add(cat.MainIcon);
+            for (const auto& item : cat.CategoryItem) {
+                add(item.BodySprite);
+                add(item.CategorySprite);
+            }
+        }
+    };
+    for (const auto& mode : data.Modes)
+        addContainer(mode);
+    addContainer(data.Makeup);
+    return pictures;
+}
+
+std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary,
+                                     std::vector<std::string>* pictures) {
     const fs::path assets(assetsDir);
     CatalogueLoadOptions options;
     options.artDir = (assets / "art").string();
@@ -467,6 +428,10 @@ std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSumm
         !rigFault.empty())
         return rigFault;
     if (summary) *summary = Summarise(result.data);
+    if (pictures) {
+        *pictures = PicturesOf(result.data);
+        pictures->insert(pictures->end(), {rig::BodySprite, rig::FaceSprite});
+    }
     return "";
 }
 

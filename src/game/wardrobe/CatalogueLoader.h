@@ -2,6 +2,7 @@
 #include "game/wardrobe/CategoryData.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -27,6 +28,13 @@ struct CatalogueLoadResult {
     CatalogueData data; // filled only when ok
 };
 
+// One container file read on its own (the checks across files are LoadFolder's).
+struct CatalogueFileResult {
+    bool ok = false;
+    std::string error;                         // as CatalogueLoadResult's
+    CategoryDataContainerScriptable container; // filled only when ok
+};
+
 // Reads and checks the catalogue folder (assets/data/catalogue/):
 //   mode_0.json, mode_1.json ...  one clothing container per mode, numbered from 0 without gaps;
 //   makeup.json                   the makeup container.
@@ -47,7 +55,9 @@ struct CatalogueLoadResult {
 //    more makeup categories than the rig has face parts, or a makeup BodyPartIndex other than
 //    its category index (the score tally finds the face part by it);
 //  - StartItemCheck on any item but item 0; a locked item priced 0; a worn image whose scale
-//    has a zero axis (it would never show); negative prices or scores;
+//    has a zero axis (it would never show); numbers outside plausible bounds (a scale or
+//    position beyond 4000 layout units, a rotation beyond 360 degrees, a price beyond a
+//    million, a score beyond 10 000, anything negative but a scale, position or rotation);
 //  - two items sharing an unlock record: every key is built ("CategoryItemUnlockSaveString"
 //    followed by mode, category and item, mode 0 for shared categories; makeup
 //    "MakeupItemUnlockSaveString" followed by "0", category and item) and must belong to one
@@ -58,6 +68,14 @@ public:
     static constexpr const char* MakeupFile = "makeup.json";
     static constexpr const char* ClothingKeyPrefix = "CategoryItemUnlockSaveString";
     static constexpr const char* MakeupKeyPrefix = "MakeupItemUnlockSaveString";
+
+    enum class ContainerKind { Clothing, Makeup };
+
+    // Reads one container from its text; `label` names it in messages ("catalogue/mode_0.json").
+    // Never throws, whatever the text.
+    static CatalogueFileResult ReadContainerText(std::string_view text, const std::string& label,
+                                                 ContainerKind kind,
+                                                 const CatalogueLoadOptions& options = {});
 
     // Loads and checks every file of `folder`. Messages name files as "<folder name>/<file>".
     static CatalogueLoadResult LoadFolder(const std::string& folder,
@@ -73,11 +91,15 @@ struct CatalogueSummary {
     int makeupItems = 0;
 };
 CatalogueSummary Summarise(const CatalogueData& data);
+// Every picture the catalogue names (icons and worn images), each once, in file order.
+std::vector<std::string> PicturesOf(const CatalogueData& data);
 
 // Checks the catalogue of an assets folder (<assets>/data/catalogue, pictures under
 // <assets>/art) and that the rig's tables still follow <assets>/art/wardrobe_manifest.json.
 // Returns "" when everything holds, else the first fault. `summary` (optional) receives the
-// figures of a catalogue that loaded.
-std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary = nullptr);
+// figures of a catalogue that loaded, `pictures` (optional) its PicturesOf and the rig's own
+// body and face art.
+std::string ValidateCatalogueContent(const std::string& assetsDir, CatalogueSummary* summary = nullptr,
+                                     std::vector<std::string>* pictures = nullptr);
 
 } // namespace game

@@ -1,79 +1,94 @@
 #include "game/wardrobe/rig/RigManifestCheck.h"
 
+#include "game/content/ContentReader.h"
 #include "game/wardrobe/rig/BodyParts.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <filesystem>
 
 namespace game::rig {
 
 namespace {
 
-using Json = nlohmann::json;
+using content::FieldReader;
+using content::Json;
+
+// Sizes and places in the manifest are reference px; nothing on a 1080 x 1920 layout is
+// further out than this, so anything beyond is a broken record, not new art.
+constexpr double MaxExtent = 10000;
 
 template <size_t N>
-std::string CheckNames(const Json& list, const std::array<std::string_view, N>& names,
-                       const std::string& field) {
-    if (!list.is_array() || list.size() != N)
-        return field + ": expected " + std::to_string(N) + " categories, as the rig has parts";
+void CheckNames(FieldReader& r, const Json& man, const std::array<std::string_view, N>& names,
+                std::string_view field) {
+    const Json* list = r.Array(man, "", field);
+    if (!list) return;
+    if (list->size() != N) {
+        r.Fail(std::string(field), "expected " + std::to_string(N) + " categories, as the rig has parts");
+        return;
+    }
     for (size_t i = 0; i < N; ++i)
-        if (!list[i].is_string() || list[i].get<std::string>() != names[i])
-            return field + "[" + std::to_string(i) + "]: the rig's part " + std::to_string(i) + " is \"" +
-                   std::string(names[i]) + "\"";
-    return "";
+        if (!(*list)[i].is_string() || (*list)[i].get_ref<const std::string&>() != names[i]) {
+            r.Fail(FieldReader::Index(std::string(field), i),
+                   "the rig's part " + std::to_string(i) + " is \"" + std::string(names[i]) + "\"");
+            return;
+        }
 }
 
-std::string CheckLayer(const Json& order, std::string_view name, int layer) {
+void CheckLayer(FieldReader& r, const Json& order, std::string_view name, int layer) {
     for (size_t i = 0; i < order.size(); ++i)
-        if (order[i].is_string() && order[i].get<std::string>() == name)
-            return int(i) == layer ? ""
-                                   : "layer_order: \"" + std::string(name) + "\" is at " + std::to_string(i) +
-                                         ", the rig draws it at layer " + std::to_string(layer);
-    return "layer_order: no \"" + std::string(name) + "\"";
-}
-
-bool SizeIs(const Json& v, engine::Vec2 size) {
-    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
-           v[0].get<float>() == size.x && v[1].get<float>() == size.y;
+        if (order[i].is_string() && order[i].get_ref<const std::string&>() == name) {
+            if (int(i) != layer)
+                r.Fail("layer_order", "\"" + std::string(name) + "\" is at " + std::to_string(i) +
+                                          ", the rig draws it at layer " + std::to_string(layer));
+            return;
+        }
+    r.Fail("layer_order", "no \"" + std::string(name) + "\"");
 }
 
 std::string Pair(engine::Vec2 v) {
     return "[" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + "]";
 }
 
-std::string Check(const Json& man) {
-    if (auto e = CheckNames(man.value("clothing_categories", Json()), BodyPartNames, "clothing_categories");
-        !e.empty())
-        return e;
-    if (auto e = CheckNames(man.value("makeup_categories", Json()), FacePartNames, "makeup_categories");
-        !e.empty())
-        return e;
-    const Json order = man.value("layer_order", Json::array());
-    if (auto e = CheckLayer(order, "body", BodyLayer); !e.empty()) return e;
-    if (auto e = CheckLayer(order, "face", FaceLayer); !e.empty()) return e;
-    for (int i = 0; i < BodyPartCount; ++i)
-        if (auto e = CheckLayer(order, BodyPartNames[i], BodyPartLayers[i]); !e.empty()) return e;
-    for (int i = 0; i < FacePartCount; ++i)
-        if (auto e = CheckLayer(order, FacePartNames[i], FacePartLayers[i]); !e.empty()) return e;
-    const Json body = man.value("body", Json::object()), face = man.value("face", Json::object());
-    if (!SizeIs(body.value("size", Json()), BodySize))
-        return "body.size: the rig draws the body at " + Pair(BodySize);
-    if (!SizeIs(face.value("size", Json()), FaceSize))
-        return "face.size: the rig draws the face at " + Pair(FaceSize);
-    if (!SizeIs(face.value("position", Json()), FacePosition.xy()))
-        return "face.position: the rig puts the face at " + Pair(FacePosition.xy());
-    return "";
+void CheckPair(FieldReader& r, const Json& part, const std::string& path, std::string_view field,
+               engine::Vec2 expected, const std::string& what) {
+    const engine::Vec2 v = r.Vec2(part, path, field, {}, true, -MaxExtent, MaxExtent);
+    if (!r.Failed() && (v.x != expected.x || v.y != expected.y))
+        r.Fail(FieldReader::Join(path, field), what + " " + Pair(expected));
+}
+
+std::string CheckParsed(const content::ParseResult& parsed, const std::string& label) {
+    if (!parsed.ok) return parsed.error;
+    const Json& man = parsed.value;
+    FieldReader r(label);
+    if (!r.ExpectObject(man, "", "an object {...} (the art's placement record)")) return r.Error();
+    CheckNames(r, man, BodyPartNames, "clothing_categories");
+    if (!r.Failed()) CheckNames(r, man, FacePartNames, "makeup_categories");
+    if (const Json* order = r.Failed() ? nullptr : r.Array(man, "", "layer_order")) {
+        CheckLayer(r, *order, "body", BodyLayer);
+        if (!r.Failed()) CheckLayer(r, *order, "face", FaceLayer);
+        for (int i = 0; i < BodyPartCount && !r.Failed(); ++i)
+            CheckLayer(r, *order, BodyPartNames[i], BodyPartLayers[i]);
+        for (int i = 0; i < FacePartCount && !r.Failed(); ++i)
+            CheckLayer(r, *order, FacePartNames[i], FacePartLayers[i]);
+    }
+    const Json* body = r.Failed() ? nullptr : r.Object(man, "", "body");
+    if (body) CheckPair(r, *body, "body", "size", BodySize, "the rig draws the body at");
+    const Json* face = r.Failed() ? nullptr : r.Object(man, "", "face");
+    if (face) CheckPair(r, *face, "face", "size", FaceSize, "the rig draws the face at");
+    if (face && !r.Failed())
+        CheckPair(r, *face, "face", "position", FacePosition.xy(), "the rig puts the face at");
+    return r.Error();
 }
 
 } // namespace
 
+std::string CheckRigManifestText(std::string_view text, const std::string& label) {
+    return CheckParsed(content::ParseContent(text, label), label);
+}
+
 std::string CheckRigAgainstManifest(const std::string& manifestPath) {
-    std::ifstream in(manifestPath);
-    if (!in) return manifestPath + ": missing";
-    const Json man = Json::parse(in, nullptr, false);
-    if (man.is_discarded() || !man.is_object()) return manifestPath + ": not valid JSON";
-    if (std::string e = Check(man); !e.empty()) return manifestPath + ": " + e;
-    return "";
+    std::error_code ec;
+    if (!std::filesystem::exists(manifestPath, ec)) return manifestPath + ": missing";
+    return CheckParsed(content::ReadContentFile(manifestPath, manifestPath), manifestPath);
 }
 
 } // namespace game::rig

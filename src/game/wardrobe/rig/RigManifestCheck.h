@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace game::rig {
 
@@ -9,6 +10,9 @@ namespace game::rig {
 // place. Returns "" when they agree, else the first difference, naming the manifest field.
 // The catalogue generator reads the same record, so a difference means the art changed
 // and the rig did not follow.
+// Never throws, whatever the file holds; its faults are named by the manifest's path.
 std::string CheckRigAgainstManifest(const std::string& manifestPath);
+// The same check of a manifest's text; `label` names it in messages.
+std::string CheckRigManifestText(std::string_view text, const std::string& label);
 
 } // namespace game::rig

@@ -1,0 +1,20 @@
+#include "app/lib/GameSession.h"
+#include "app/lib/ScenarioRunner.h"
+#include "fuzz/targets/FuzzTargets.h"
+
+#include <sstream>
+
+namespace runway::fuzz {
+
+std::string ScenarioScript(Input data) {
+    // One headless session for the whole run: it only supplies the command table.
+    static GameSession session;
+    static const ScenarioRunner runner(session);
+    std::istringstream in{std::string(Text(data))};
+    const ScenarioRunner::Result r = runner.Check(in, "fuzz.txt");
+    if (r.ok != r.message.empty()) return "ok and message disagree";
+    if (!r.ok && !r.message.starts_with("fuzz.txt:")) return "a fault that does not name the script and line";
+    return "";
+}
+
+} // namespace runway::fuzz
