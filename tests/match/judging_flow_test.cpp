@@ -142,3 +142,24 @@ TEST(JudgingFlowTutorial, ConfirmingCompletesTheTutorialsConfirmStepAndReloadsTh
     EXPECT_FALSE(firstScene) << "the tutorial reloads the scene";
     EXPECT_NE(h.Get<game::PreviewManagerScript>("PreviewManager"), nullptr);
 }
+
+// The makeup button goes with the other bars for the whole judging: a tap on it during
+// the tally would open makeup and walk the character off the stage.
+TEST_F(JudgingFlow, TheMakeupButtonIsGoneWhileTheLookIsJudgedAndBackAfter) {
+    const std::string place = "Canvas/WardrobeArea/CategoryPanel/MakeupButtonPlace";
+    ASSERT_TRUE(Shown(place));
+    ASSERT_FALSE(h.Find(place)->Children().empty());
+    const std::string button = h.Find(place)->Children().front()->Path();
+    Script(SixClothesTwoMakeup);
+    Script("preview");
+    EXPECT_FALSE(Shown(place));
+    ASSERT_TRUE(Tap(Confirm + "/InnerPanel/CloseButton"));
+    h.Advance(0.6);
+    EXPECT_TRUE(Shown(place)) << "back to dressing without the makeup button";
+    PreviewAndConfirm();
+    h.Advance(1.0); // the tally is under way
+    EXPECT_FALSE(Shown(place));
+    EXPECT_FALSE(h.Tap(button));
+    h.Advance(0.5);
+    EXPECT_NE(CharacterAt(), game::stage::MakeupPosition);
+}
