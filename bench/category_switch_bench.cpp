@@ -107,7 +107,6 @@ void BM_CategorySwitchFirstRun(benchmark::State& state) {
     options.preferences = store.prefs.get();
     runway::GameSession session(options);
     engine::Engine& engine = session.Engine();
-    game::StaticVariableScript::ResetToDefaults();
     game::RegisterWardrobePopups(engine);
     game::WardrobeAreaParts parts;
     engine.Scenes().Register("SwitchBench", [&](engine::Scene& scene, engine::Engine&) {

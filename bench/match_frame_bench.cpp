@@ -47,7 +47,6 @@ void BM_BusiestMatchFrame(benchmark::State& state) {
     game::GameDataSave save;
     for (const char* key : TutorialKeys)
         save.SetGameDataSaveBool(key, true);
-    game::StaticVariableScript::ResetToDefaults();
     game::StaticVariableScript::SinglePlayerCheck = false;
     game::StaticVariableScript::PlayDataSet(60, 100, 30);
     if (!h.Load("GamePlay")) {

@@ -3,10 +3,16 @@
 // on the software renderer (offscreen, as screenshots and tests use it) and on the
 // accelerated renderer (a hidden window; run under xvfb-run without a display).
 // Counters: texture memory held after the frame (art and text), draw commands.
+// Then the game's own screens (MainMenu and GamePlay, as players see them): a steady
+// frame on the software renderer, and the worst frame of a switch from the main menu to
+// the dress-up screen with the art not rasterised yet (a first start), at the phone's two
+// usual sizes.
 //
 //   build/release/bench/render_bench
 //   xvfb-run -a build/release/bench/render_bench      (for the accelerated case)
 #include "app/lib/CommandLine.h"
+#include "app/lib/GameSession.h"
+#include "game/scenes/SceneNames.h"
 #include "app/lib/gallery/GalleryScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SceneRenderer.h"
@@ -18,6 +24,8 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -136,6 +144,107 @@ BENCHMARK(BM_GalleryFrame_Accelerated)
     ->Args({0, 0})
     ->Args({kSprites, 0})
     ->Args({kSprites, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The game's real screens through a headless session, drawn by the SDL renderer.
+struct GameScreen {
+    GameScreen(SDL_Renderer* renderer, int w, int h) : session(Options()), renderer(renderer) {
+        fonts.Open(kAssets, log);
+        measurer = std::make_unique<platform::SdlTextMeasurer>(fonts);
+        FreshDrawer();
+        engine().SetTextMeasurer(measurer.get());
+        engine().SetScreenPixels({float(w), float(h)});
+        scene = std::make_unique<engine::SceneRenderer>(engine());
+        scene->SetSpriteSizeLookup([this](const std::string& s) { return drawer->Sprites().NaturalSize(s); });
+    }
+    ~GameScreen() { engine().SetTextMeasurer(nullptr); }
+    static runway::SessionOptions Options() {
+        runway::SessionOptions o;
+        o.assetsDir = kAssets;
+        o.ads.enabled = false;
+        return o;
+    }
+    engine::Engine& engine() { return session.Engine(); }
+    // Empty caches: nothing rasterised yet, as on a first start.
+    void FreshDrawer() {
+        drawer.reset();
+        drawer = std::make_unique<platform::SdlDrawListRenderer>(renderer, kAssets, fonts, *measurer, log);
+    }
+    // One drawn frame; returns its wall time in seconds.
+    double Frame() {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine().BeginFrame(1.0f / 60);
+        scene->Build(list);
+        drawer->Draw(list);
+        engine().EndFrame();
+        SDL_RenderFlush(renderer);
+        Uint32 pixel;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        benchmark::DoNotOptimize(pixel);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    void Show(const char* name, int frames) {
+        engine().Scenes().LoadScene(name);
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    platform::PlatformLog log;
+    runway::GameSession session;
+    SDL_Renderer* renderer;
+    platform::SdlFonts fonts;
+    std::unique_ptr<platform::SdlTextMeasurer> measurer;
+    std::unique_ptr<platform::SdlDrawListRenderer> drawer;
+    std::unique_ptr<engine::SceneRenderer> scene;
+    engine::DrawList list;
+};
+
+const char* ScreenName(int64_t which) { return which == 0 ? game::scene_names::MainMenu : game::scene_names::GamePlay; }
+
+// A steady frame of a game screen at 1080 x 1920 after its intro has played (argument: 0
+// main menu, 1 dress-up).
+void BM_GameScreen_Software(benchmark::State& state) {
+    platform::SdlSurfaceTarget target(1080, 1920);
+    GameScreen screen(target.Renderer(), 1080, 1920);
+    screen.Show(ScreenName(state.range(0)), 180);
+    for (auto _ : state)
+        screen.Frame();
+    state.counters["commands"] = double(screen.list.commands.size());
+    state.counters["texture_MB"] = double(screen.drawer->TextureBytes()) / (1024.0 * 1024.0);
+    state.SetLabel(ScreenName(state.range(0)));
+}
+BENCHMARK(BM_GameScreen_Software)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// MainMenu -> GamePlay on a first start (no art rasterised for the dress-up screen): the
+// reported time is the worst frame of the switch's first two seconds. Arguments: the
+// output's width and height.
+void BM_SwitchToGamePlay_WorstFrame(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    platform::SdlSurfaceTarget target(w, h);
+    GameScreen screen(target.Renderer(), w, h);
+    double worstOfAll = 0, total = 0;
+    for (auto _ : state) {
+        screen.FreshDrawer();
+        screen.Show(game::scene_names::MainMenu, 60);
+        // The scene is swapped at the end of the first frame timed.
+        screen.engine().Scenes().LoadScene(game::scene_names::GamePlay);
+        double worst = 0;
+        for (int i = 0; i < 120; ++i) {
+            const double t = screen.Frame();
+            worst = std::max(worst, t);
+            total += t;
+        }
+        worstOfAll = std::max(worstOfAll, worst);
+        state.SetIterationTime(worst);
+    }
+    state.counters["worst_ms"] = worstOfAll * 1000;
+    state.counters["switch_total_ms"] = total * 1000 / double(state.iterations());
+}
+BENCHMARK(BM_SwitchToGamePlay_WorstFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->UseManualTime()
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "app/lib/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SceneRenderer.h"
-#include "game/persistence/StaticVariableScript.h"
 #include "game/progression/LevelManagerScript.h"
 #include "platform/sdl2/SdlDrawListRenderer.h"
 #include "platform/sdl2/SdlFonts.h"
@@ -75,7 +74,6 @@ void BM_MapDragFrame_Software(benchmark::State& state) {
     int i = 30;
     for (auto _ : state) frame.DragFrame(i++);
     state.counters["texture_MB"] = double(frame.drawer->TextureBytes()) / (1024.0 * 1024.0);
-    game::StaticVariableScript::ResetToDefaults();
 }
 BENCHMARK(BM_MapDragFrame_Software)->Arg(960)->Arg(1920)->Unit(benchmark::kMillisecond);
 
@@ -93,7 +91,6 @@ void BM_MapFirstFrame_Software(benchmark::State& state) {
         frame.reset();
         state.ResumeTiming();
     }
-    game::StaticVariableScript::ResetToDefaults();
 }
 BENCHMARK(BM_MapFirstFrame_Software)->Arg(960)->Arg(1920)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ bool ParseIndex(const std::string& text, int& out) {
 }
 
 template <class P> P* OpenPopup() {
-    auto* controller = game::PopupControllerScript::Instance;
+    game::PopupControllerScript* controller = game::PopupControllerScript::Instance;
     return controller ? dynamic_cast<P*>(controller->PreviousPopup.Get()) : nullptr;
 }
 
@@ -28,7 +28,7 @@ template <class P> P* OpenPopup() {
 
 void AddFeatureCommands(ScenarioRunner& runner) {
     runner.AddCommand("daily-claim", 1, [](const std::vector<std::string>& a) -> std::string {
-        auto* daily = game::DailyRewardScript::Instance;
+        game::DailyRewardScript* daily = game::DailyRewardScript::Instance;
         if (!daily) return "no daily reward in this scene";
         if (a[0] != "plain" && a[0] != "ad") return "expected 'plain' or 'ad', got '" + a[0] + "'";
         if (daily->tempTimeValue > 0) return "no reward is ready (" + std::to_string(daily->tempTimeValue) + " s left)";

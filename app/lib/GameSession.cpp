@@ -1,5 +1,8 @@
 #include "app/lib/GameSession.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Component.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/UiRaycast.h"
@@ -16,6 +19,23 @@
 #include "game/ads/ADManagerBuilder.h"
 
 namespace runway {
+
+namespace {
+// Sessions share the game's statics (instances, slots, the save store's binding), so two
+// at once would tear each other's state down.
+int g_liveSessions = 0;
+} // namespace
+
+GameSession::OneAtATime::OneAtATime() {
+    if (g_liveSessions++ == 0) return;
+    std::fprintf(stderr, "GameSession: another session is still running; the game's process-wide state "
+                         "allows one at a time, so end the first before making the next\n");
+    std::abort();
+}
+
+GameSession::OneAtATime::~OneAtATime() {
+    --g_liveSessions;
+}
 
 GameSession::GameSession(SessionOptions options) : m_options(std::move(options)) {
     m_preferences = m_options.preferences;
@@ -35,8 +55,8 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     services.reachability = m_options.reachability;
     services.seed = m_options.seed;
     m_engine = std::make_unique<engine::Engine>(services);
-    // The save store reaches the preferences through a process-wide binding; the newest
-    // session holds it until it ends.
+    // The save store reaches the preferences through a process-wide binding, held until
+    // the session ends.
     game::BinaryData::BindPreferences(m_preferences);
     game::BinaryData::BindClock(clock);
     game::BinaryData::BindLog(&m_engine->GetLog());
@@ -63,12 +83,9 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
 }
 
 GameSession::~GameSession() {
+    // The scene's teardown still reaches the bound store; the process state is reset once
+    // the members are gone.
     m_engine.reset();
-    game::BinaryData::BindPreferences(nullptr);
-    game::BinaryData::BindClock(nullptr);
-    game::BinaryData::BindLog(nullptr);
-    game::CustomAnaltyics::BindService(nullptr);
-    game::LocalNotificationSystem::BindService(nullptr);
 }
 
 void GameSession::AddAdManager() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
@@ -44,6 +45,12 @@ struct SessionOptions {
 // One run of the game: the engine with its services, the game's scenes and templates
 // registered, the save store bound to the preferences. The windowed runner, the
 // headless script runner and the tests all play through this.
+//
+// A session owns the process-wide state (engine/core/ProcessState.h): it starts with every
+// registered static at its start value and puts them all back when it ends (instances
+// null, slots without answers, the match state at its defaults, the save store unbound),
+// however the run ended. One session at a time; set statics (a mode for the match) after
+// the session is made.
 class GameSession {
 public:
     explicit GameSession(SessionOptions options = {});
@@ -84,6 +91,14 @@ public:
     void AddAdManager();
 
 private:
+    // Stops the program when another session is still running.
+    struct OneAtATime {
+        OneAtATime();
+        ~OneAtATime();
+    };
+    OneAtATime m_oneAtATime;
+    // Opened before anything the session builds, closed after it is gone.
+    engine::ProcessStateScope m_processState;
     SessionOptions m_options;
     std::unique_ptr<engine::IPreferences> m_ownedPreferences;
     std::unique_ptr<engine::ManualClock> m_manualClock;

@@ -99,7 +99,6 @@ int RunMain(int argc, char** argv) {
                                            : &hostReachability;
     std::string assetsError;
     session.assetsDir = ResolveAssetsDir(options, &assetsError);
-    if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
     // Analytics events go to a log in the data folder when there is one.
     std::unique_ptr<services::JsonLinesAnalytics> analytics;
     engine::IClock* eventClock = &systemClock;
@@ -119,6 +118,8 @@ int RunMain(int argc, char** argv) {
     }
 
     GameSession game(session);
+    // After the session opens: it starts the match state at its defaults.
+    if (options.mode) game::StaticVariableScript::CurrentMode = *options.mode;
     ApplyScreenOptions(options, game.Engine());
     if (game.ManualClock()) {
         game.ManualClock()->SetUtcTicks(systemClock.UtcNowTicks());

@@ -2,11 +2,13 @@
 // screen, the interstitial's close button comes late, and the banner covers no button.
 #include "AdsFixture.h"
 
+#include "engine/diagnostics/LayoutCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdSettings.h"
 #include "game/ads/BannerAD.h"
 
 using namespace adtest;
@@ -27,18 +29,38 @@ void CollectButtons(const engine::Node& node, std::vector<const engine::Node*>& 
 
 struct Overlay : AdsFixture {
     void SetUp() override {
-        Install();
+        // The shipped settings: the banner where players will see it.
+        const game::AdSettingsResult shipped = game::ReadAdSettings(RUNWAY_SOURCE_DIR "/assets/data/ads.json");
+        ASSERT_EQ(shipped.error, "");
+        Install({}, shipped.settings);
         ASSERT_TRUE(h.Load("GamePlay"));
         h.Advance(1.0); // the tutorial's blocker gone, every format filled
     }
     std::vector<engine::LayoutFinding> OverlayFindings() {
         std::vector<engine::LayoutFinding> out;
-        for (const auto& f : h.CheckLayout().findings)
-            if (f.path.find("ADManager/") != std::string::npos) out.push_back(f);
+        for (const auto& f : h.CheckLayout().findings) {
+            // The banner lies in the strip it keeps for itself: that inset is its own.
+            const bool bannerInItsStrip = f.kind == engine::LayoutFinding::Kind::UnderSafeArea &&
+                                          f.path.find("ADManager/AdBanner") != std::string::npos;
+            if (f.path.find("ADManager/") != std::string::npos && !bannerInItsStrip) out.push_back(f);
+        }
         return out;
     }
-    // The scene's buttons that the banner's strip overlaps.
+    // The scene's buttons that the banner's strip overlaps, or that it pushes off the
+    // screen, at each of the four screen shapes.
     std::vector<std::string> ButtonsUnderTheBanner() {
+        std::vector<std::string> covered;
+        const engine::ScreenMetrics saved = h.Engine().Screen();
+        for (const engine::LayoutAspect& aspect : engine::StandardAspects) {
+            h.Engine().SetScreenPixels(aspect.pixels);
+            h.Step(1);
+            for (const std::string& path : ButtonsUnderTheBannerNow()) covered.push_back(aspect.name + (" " + path));
+        }
+        h.Engine().SetScreenPixels(saved.pixels);
+        h.Step(1);
+        return covered;
+    }
+    std::vector<std::string> ButtonsUnderTheBannerNow() {
         engine::Node* banner = h.Find("DontDestroyOnLoad/ADManager/AdBanner/Background");
         if (!banner) return {"(no banner shown)"};
         std::vector<const engine::Node*> buttons;
@@ -103,7 +125,11 @@ TEST_F(Overlay, TheBannerShownFromTheMainMenuStaysAndCoversNoButton) {
     h.Advance(1.0);
     ASSERT_NE(h.Find("DontDestroyOnLoad/ADManager/AdBanner"), nullptr);
     EXPECT_EQ(ButtonsUnderTheBanner(), std::vector<std::string>{});
-    EXPECT_TRUE(OverlayFindings().empty());
+    EXPECT_TRUE(OverlayFindings().empty()) << OverlayFindings().front().message;
+    // The header moves down by the banner's strip, just clear of it.
+    const engine::Rect strip = Bounds(*h.Find("DontDestroyOnLoad/ADManager/AdBanner/Background"));
+    const engine::Rect header = Bounds(*h.Find("OverlayCanvas/Header"));
+    EXPECT_NEAR(header.yMax(), strip.y, 1);
     ASSERT_TRUE(h.Tap("DontDestroyOnLoad/ADManager/AdBanner/Background"));
     h.Step(1);
     EXPECT_EQ(Count("AdManager: Banner ad clicked"), 1);

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "game/economy/CurrencyManagerScript.h"
@@ -71,14 +72,11 @@ protected:
             notices.push_back({'G', gems, effectcheck});
         });
     }
-    void TearDown() override {
-        game::BinaryData::BindPreferences(nullptr);
-        CurrencyManagerScript::CoinRewardHook = nullptr;
-        CurrencyManagerScript::GemsRewardHook = nullptr;
-    }
     static void Bind(engine::IPreferences& store) { game::BinaryData::BindPreferences(&store); }
     Notices TakeNotices() { return std::exchange(notices, {}); }
 
+    // First: the binding and every slot answer end with the test.
+    engine::ProcessStateScope processState;
     engine::MemoryPreferences prefs;
     Notices notices;
     engine::Connection coinAnswer, gemsAnswer;
@@ -239,8 +237,10 @@ TEST_F(WalletTest, WithoutAFlyInARewardIsCreditedAtOnce) {
 
 TEST_F(WalletTest, WithAFlyInTheRewardArrivesOnlyThroughItsCallbacks) {
     std::vector<std::string> coinPayouts, gemPayouts;
-    CurrencyManagerScript::CoinRewardHook = [&](std::string reward) { coinPayouts.push_back(reward); };
-    CurrencyManagerScript::GemsRewardHook = [&](std::string reward) { gemPayouts.push_back(reward); };
+    const engine::Connection coinHook = CurrencyManagerScript::CoinRewardHook.Connect(
+        [&](std::string reward) { coinPayouts.push_back(reward); });
+    const engine::Connection gemsHook = CurrencyManagerScript::GemsRewardHook.Connect(
+        [&](std::string reward) { gemPayouts.push_back(reward); });
     CurrencyManagerScript::SetCoinSave(6);
 
     CurrencyManagerScript::CoinRewardAddAnimation(1234);

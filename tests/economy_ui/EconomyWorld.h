@@ -3,6 +3,7 @@
 // frame, an overlay canvas with the currency header and the reward fly-in, and the reward
 // presentation, each built by the real builders. Frames at 60 per second, simulated.
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
@@ -41,6 +42,8 @@ struct SceneParts {
 
 class EconomyWorld {
 public:
+    // First: every static the world touches is back at its start once it is gone.
+    engine::ProcessStateScope processState;
     engine::MemoryPreferences prefs;
     engine::Engine engine;
     engine::HeadlessBackend backend{engine};
@@ -49,7 +52,6 @@ public:
         game::BinaryData::BindPreferences(&prefs);
         game::RegisterRewardShowPopup(engine);
     }
-    ~EconomyWorld() { game::BinaryData::BindPreferences(nullptr); }
     EconomyWorld(const EconomyWorld&) = delete;
     EconomyWorld& operator=(const EconomyWorld&) = delete;
 

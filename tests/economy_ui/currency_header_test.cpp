@@ -5,7 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/UiRaycast.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupInterfaces.h"
 #include "game/ui/PopupPaths.h"
 
@@ -102,6 +102,8 @@ TEST(CurrencyHeader, AHiddenHeaderNeitherShowsBalancesNorGivesLandingPoints) {
 }
 
 TEST(CurrencyHeader, StoreButtonOpensTheStoreInGamePlayAndAsksTheMenuElsewhere) {
+    // Outlives both worlds, so the answers below are not cleared when each one opens.
+    engine::ProcessStateScope processState;
     int buttonSounds = 0, menuRequests = 0;
     engine::Connection sound = game::slots::PlayButtonSound.Connect([&] { ++buttonSounds; });
     engine::Connection menu = CurrencyPanelScript::StoreButtonUpdate.Connect([&] { ++menuRequests; });

@@ -4,7 +4,7 @@
 #include "EconomyWorld.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/economy/RewardBlastParticleScript.h"
 #include "game/economy/TestRewardAddAnimation.h"
 
@@ -125,6 +125,30 @@ TEST(RewardFlyIn, TwoFlyInsAtOnceShareOnePoolThatGrowsAndIsReused) {
     EXPECT_EQ(CurrencyManagerScript::GetCoinSave(), 110);
 }
 
+TEST(RewardFlyIn, ANewerFlyInTakesThePayoutOverSoEachRewardIsPaidOnce) {
+    // Two fly-ins alive at once, as while one scene replaces another.
+    EconomyWorld world;
+    SceneParts parts;
+    parts.extra = [](engine::Node& root) { game::BuildRewardFlyIn(root.Find("OverlayCanvas")); };
+    world.Load("T", parts);
+    ASSERT_EQ(CurrencyManagerScript::CoinRewardHook.AnswerCount(), 1u);
+    ASSERT_EQ(CurrencyManagerScript::GemsRewardHook.AnswerCount(), 1u);
+
+    CurrencyManagerScript::CoinRewardAddAnimation(100);
+    CurrencyManagerScript::GemsRewardAddAnimation(7);
+    world.Advance(AfterLastLanding);
+    EXPECT_EQ(CurrencyManagerScript::GetCoinSave(), 100);
+    EXPECT_EQ(CurrencyManagerScript::GetGemsSave(), 7);
+
+    // When the newer one goes, the older one does not take the hooks back: payouts are
+    // credited at once, as in a scene without a fly-in.
+    game::RewardAddAnimationScript::Instance->GetNode()->Destroy();
+    world.Step(1);
+    EXPECT_FALSE(CurrencyManagerScript::CoinRewardHook.HasAnswer());
+    CurrencyManagerScript::CoinRewardAddAnimation(5);
+    EXPECT_EQ(CurrencyManagerScript::GetCoinSave(), 105);
+}
+
 TEST(RewardFlyIn, APayoutBeforeTheFirstFrameMakesItsIconsOnDemand) {
     EconomyWorld world;
     world.Load("T", {}, false);
@@ -214,12 +238,12 @@ TEST(RewardFlyIn, WhereNothingCanFlyThePayoutIsCreditedAtOnce) {
         bare.flyIn = false;
         world.Load("NoFlyIn", bare);
         EXPECT_EQ(game::RewardAddAnimationScript::Instance, nullptr);
-        EXPECT_FALSE(CurrencyManagerScript::GemsRewardHook);
+        EXPECT_FALSE(CurrencyManagerScript::GemsRewardHook.HasAnswer());
         CurrencyManagerScript::GemsRewardAddAnimation(19);
         EXPECT_EQ(CurrencyManagerScript::GetGemsSave(), 19);
         EXPECT_EQ(world.GemsLabel(), "19");
     }
-    EXPECT_FALSE(CurrencyManagerScript::CoinRewardHook);
+    EXPECT_FALSE(CurrencyManagerScript::CoinRewardHook.HasAnswer());
 }
 
 TEST(RewardFlyIn, TrialComponentFliesItsAmountFiveSecondsInAndLogsEachCredit) {

@@ -4,7 +4,7 @@
 #include "EconomyWorld.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "engine/ui/Image.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/economy/RewardShowPopup.h"
 #include "game/ui/PopupInterfaces.h"
 #include "game/ui/PopupPaths.h"

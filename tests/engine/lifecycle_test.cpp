@@ -144,6 +144,28 @@ TEST_F(Fixture, DestroyMarksGoneAtOnceAndReleasesAtEndOfFrame) {
     EXPECT_EQ(engine.Scenes().ActiveScene()->Root().ChildCount(), 1u);
 }
 
+// Many nodes released in one frame: a sibling, a node deep inside a subtree destroyed
+// after it, and every other child of one parent; the survivors keep their order.
+TEST_F(Fixture, ManyNodesReleasedInOneFrameEachEndOnce) {
+    Node* root = &engine.Scenes().ActiveScene()->Root();
+    Node* list = root->CreateChild("List");
+    for (int i = 0; i < 200; ++i) list->CreateChild("I" + std::to_string(i));
+    Node* deep = Find("A/B")->CreateChild("Deep");
+    deep->AddComponent<Probe>("deep");
+    engine.Tick(0.016f);
+    Take();
+    Find("C")->Destroy();
+    deep->Destroy();
+    Find("A")->Destroy(); // holds the deep node, released first
+    for (int i = 0; i < 200; i += 2) list->Children()[size_t(i)]->Destroy();
+    engine.Tick(0.016f);
+    EXPECT_EQ(Take(), (Log{"c.OnDestroy", "deep.OnDisable", "deep.OnDestroy", "a.OnDisable", "b.OnDisable",
+                           "a.OnDestroy", "b.OnDestroy"}));
+    ASSERT_EQ(root->ChildCount(), 1u);
+    ASSERT_EQ(list->ChildCount(), 100u);
+    for (size_t i = 0; i < 100; ++i) EXPECT_EQ(list->Children()[i]->Name(), "I" + std::to_string(2 * i + 1));
+}
+
 TEST_F(Fixture, DestroyDuringUpdateSkipsLaterUpdatesOfTheVictim) {
     engine.Tick(0.016f);
     Take();

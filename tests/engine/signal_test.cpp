@@ -1,6 +1,7 @@
 // The multicast slot: order, last value, answers coming and going during a call.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,34 @@ TEST(Signal, AnswersRemovedDuringACallAreSkippedNeverDoubled) {
     calls.clear();
     slot();
     EXPECT_EQ(calls, std::vector<std::string>{"c"});
+}
+
+// Released answers are kept aside until they are half the list; what they captured still
+// goes at once, or when the call running them ends; the rest answer in their order.
+TEST(Signal, ReleasingManyAnswersKeepsTheOthersInOrderAndDropsCaptures) {
+    Signal<void()> slot;
+    std::vector<int> order;
+    std::vector<Connection> c;
+    for (int i = 0; i < 10; ++i) c.push_back(slot.Connect([&order, i] { order.push_back(i); }));
+    auto held = std::make_shared<int>(1);
+    Connection capturing = slot.Connect([held] {});
+    Connection self;
+    self = slot.Connect([&] { self.Release(); }); // releases itself while it runs
+    std::weak_ptr<int> watch = held;
+    held.reset();
+    capturing.Release();
+    EXPECT_TRUE(watch.expired());
+    for (int i : {0, 3, 4, 7}) c[size_t(i)].Release();
+    EXPECT_EQ(slot.AnswerCount(), 7u);
+    slot();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 5, 6, 8, 9}));
+    EXPECT_EQ(slot.AnswerCount(), 6u);
+    for (auto& x : c) x.Release();
+    EXPECT_FALSE(slot.HasAnswer());
+    Connection late = slot.Connect([&order] { order.push_back(42); });
+    order.clear();
+    slot();
+    EXPECT_EQ(order, (std::vector<int>{42}));
 }
 
 TEST(Signal, ConnectionOutlivingItsSignalIsHarmless) {

@@ -205,6 +205,29 @@ TEST_F(Tweens, PausePlayAndKillByTarget) {
     EXPECT_EQ(completed, 1);
 }
 
+// Calls by target find exactly the target's live tweens through rebinding and slot reuse,
+// and a completing kill calls back in the order the tweens were made.
+TEST_F(Tweens, ByTargetFollowsRebindingAndReusedSlots) {
+    Node* other = engine.PersistentRoot().CreateChild("Other");
+    std::vector<int> order;
+    Tween moved = tweens.LocalMove(*node, {10, 0, 0}, 1);
+    moved.SetTarget(*other);
+    EXPECT_EQ(tweens.Kill(*node), 0);
+    EXPECT_TRUE(tweens.IsTweening(*other));
+    EXPECT_EQ(tweens.Kill(*other), 1);
+    Run(1, 0.1f); // the ended slots are freed and made again below
+    for (int i = 0; i < 4; ++i) {
+        Node* target = i % 2 ? other : node;
+        tweens.Value(0, 1, 1, [](float) {}).SetTarget(*target).OnComplete([&order, i] { order.push_back(i); });
+    }
+    tweens.LocalMove(*other, {1, 0, 0}, 1).OnComplete([&order] { order.push_back(9); });
+    EXPECT_EQ(tweens.Pause(*other), 3);
+    EXPECT_EQ(tweens.Kill(*other, /*complete=*/true), 3);
+    EXPECT_EQ(tweens.Kill(*node, /*complete=*/true), 2);
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 9, 0, 2}));
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(Tweens, CompletingATweenStillInItsDelayReadsItsStartFirst) {
     node->SetLocalPosition({3, 0, 0});
     Tween t = tweens.LocalMove(*node, {10, 0, 0}, 1).SetDelay(5).SetLoops(2, LoopType::Yoyo);

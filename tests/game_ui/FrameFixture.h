@@ -2,6 +2,7 @@
 // The real scenes of the game on the headless harness, with small stand-in popups for the
 // popup classes other parts build: each records the set-up calls it receives.
 #include "engine/core/Engine.h"
+#include "engine/core/StaticInstance.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/ui/PopupInterfaces.h"
 #include "support/Harness.h"
@@ -104,7 +105,8 @@ private:
 
 // Stands in for the spin-wheel manager.
 struct StandInSpinManager {
-    static inline StandInSpinManager* Instance = nullptr;
+    static inline engine::StaticInstance<StandInSpinManager> Instance{
+        "the spin-wheel case of the popup table"};
     std::vector<int> spinWheelReward{10, 20, 30};
 };
 

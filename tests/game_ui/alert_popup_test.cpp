@@ -2,7 +2,7 @@
 #include "FrameFixture.h"
 #include "engine/ui/Text.h"
 #include "game/ui/AlertPopup.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupPaths.h"
 #include "support/TestAds.h"
 

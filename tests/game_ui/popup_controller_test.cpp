@@ -4,7 +4,7 @@
 #include "game/features/vote/VoteCharacterScript.h"
 #include "game/features/tasks/TaskManagerScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupPaths.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 

@@ -5,7 +5,7 @@
 #include "game/shell/MainMenuButtonScript.h"
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/SplashSceneScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupPaths.h"
 
 #include <array>
@@ -18,10 +18,7 @@ namespace {
 struct SplashCase {
     bool keepLogOn;
 };
-class Splash : public FrameFixture, public ::testing::WithParamInterface<SplashCase> {
-protected:
-    void TearDown() override { game::SplashSceneScript::KeepLogOn = false; }
-};
+class Splash : public FrameFixture, public ::testing::WithParamInterface<SplashCase> {};
 
 } // namespace
 

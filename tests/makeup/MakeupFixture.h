@@ -11,7 +11,7 @@
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/scenes/SceneFrame.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/ui/Widgets.h"
 #include "game/wardrobe/CategoryButtonScript.h"

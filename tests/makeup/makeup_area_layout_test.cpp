@@ -77,7 +77,11 @@ TEST_F(LayoutTest, TheFaceStaysClearOfTheBars) {
 // open); kept in $RUNWAY_SHOT_DIR when set.
 TEST(MakeupScreenshot, RendersTheMakeupArea) {
     const auto dir = runway::testing::ShotFolder("RUNWAY_SHOT_DIR", "makeup");
-    game::CategoryDataContainerScriptable container = ShippedMakeup();
+    game::CategoryDataContainerScriptable container;
+    {
+        engine::ProcessStateScope read; // the catalogue is read and forgotten before the sessions
+        container = ShippedMakeup();
+    }
     for (bool popup : {false, true}) {
         SCOPED_TRACE(popup ? "popup" : "area");
         for (auto& category : container.CategoryData)

@@ -10,10 +10,7 @@ using game::CurrencyManagerScript;
 
 namespace {
 
-struct ManagerTest : MakeupFixture {
-    // The match state is process-wide: leave the mode as the next test expects it.
-    void TearDown() override { game::StaticVariableScript::CurrentMode = 0; }
-};
+struct ManagerTest : MakeupFixture {};
 
 // Start dresses each category's start item without its change animation, empties the
 // others, fills the score record from item 0 and leaves the area hidden with no items.

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/StaticVariableScript.h"
@@ -51,7 +51,6 @@ protected:
     engine::Connection levelAnswer, taskAnswer;
 
     void SetUp() override {
-        game::StaticVariableScript::ResetToDefaults();
         for (const auto* keys : {&TutorialKeys, &MainMenuTutorialKeys})
             for (const std::string& key : *keys) save.SetGameDataSaveBool(key, true);
         // Counts the level advances the match asks for; the level manager does them.

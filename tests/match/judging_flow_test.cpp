@@ -131,7 +131,6 @@ TEST(JudgingFlowTutorial, ConfirmingCompletesTheTutorialsConfirmStepAndReloadsTh
     // Steps 1 to 9 done in an earlier run; step 10 waits for the confirmation.
     for (size_t i = 0; i + 2 < TutorialKeys.size(); ++i)
         save.SetGameDataSaveBool(TutorialKeys[i], true);
-    game::StaticVariableScript::ResetToDefaults();
     ASSERT_TRUE(h.Load("GamePlay"));
     h.Advance(1.0);
     engine::Ref<game::PreviewManagerScript> firstScene(h.Get<game::PreviewManagerScript>("PreviewManager"));
@@ -142,4 +141,25 @@ TEST(JudgingFlowTutorial, ConfirmingCompletesTheTutorialsConfirmStepAndReloadsTh
     h.Advance(3.0);
     EXPECT_FALSE(firstScene) << "the tutorial reloads the scene";
     EXPECT_NE(h.Get<game::PreviewManagerScript>("PreviewManager"), nullptr);
+}
+
+// The makeup button goes with the other bars for the whole judging: a tap on it during
+// the tally would open makeup and walk the character off the stage.
+TEST_F(JudgingFlow, TheMakeupButtonIsGoneWhileTheLookIsJudgedAndBackAfter) {
+    const std::string place = "Canvas/WardrobeArea/CategoryPanel/MakeupButtonPlace";
+    ASSERT_TRUE(Shown(place));
+    ASSERT_FALSE(h.Find(place)->Children().empty());
+    const std::string button = h.Find(place)->Children().front()->Path();
+    Script(SixClothesTwoMakeup);
+    Script("preview");
+    EXPECT_FALSE(Shown(place));
+    ASSERT_TRUE(Tap(Confirm + "/InnerPanel/CloseButton"));
+    h.Advance(0.6);
+    EXPECT_TRUE(Shown(place)) << "back to dressing without the makeup button";
+    PreviewAndConfirm();
+    h.Advance(1.0); // the tally is under way
+    EXPECT_FALSE(Shown(place));
+    EXPECT_FALSE(h.Tap(button));
+    h.Advance(0.5);
+    EXPECT_NE(CharacterAt(), game::stage::MakeupPosition);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Log.h"
 #include "game/persistence/SaveEncoding.h"
@@ -26,12 +27,8 @@ protected:
         BinaryData::BindClock(&clock);
         BinaryData::BindLog(&log);
     }
-    void TearDown() override {
-        BinaryData::BindPreferences(nullptr);
-        BinaryData::BindClock(nullptr);
-        BinaryData::BindLog(nullptr);
-    }
-
+    // First: the bindings end with the test.
+    engine::ProcessStateScope processState;
     engine::MemoryPreferences prefs;
     engine::ManualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 26, 53).ticks + 5897932};
     engine::Log log;
@@ -221,8 +218,7 @@ TEST_F(SaveStoreTest, InstancesShareTheBoundStoreAndExplicitStoresStayApart) {
 }
 
 TEST(SaveStoreUnbound, UsesAnInternalStoreAndTheSystemClock) {
-    BinaryData::BindPreferences(nullptr);
-    BinaryData::BindClock(nullptr);
+    engine::ProcessStateScope processState; // starts with nothing bound
     GameDataSave save;
     save.SetGameDataSaveInt("unbound-test-key", 12);
     EXPECT_EQ(BinaryData::GetSaveString("unbound-test-key"), "1100");

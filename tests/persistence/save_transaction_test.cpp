@@ -9,6 +9,7 @@
 
 #include "ChildProcess.h"
 #include "TempDir.h"
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "game/persistence/GameDataSave.h"
@@ -123,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, GroupedWrites, ::testing::Values(false, true),
 // The game's scope groups the writes of every save store bound to the process-wide
 // preferences; nested scopes join the outermost; an exception keeps nothing.
 TEST(SaveTransactionTest, GroupsTheBoundStoresWritesAndNestsIntoTheOutermost) {
+    engine::ProcessStateScope processState; // the binding ends with the test
     TempDir dir;
     auto store = SqlitePreferences::TryOpen(At(dir / "save.db"));
     ASSERT_TRUE(store);
@@ -153,7 +155,6 @@ TEST(SaveTransactionTest, GroupsTheBoundStoresWritesAndNestsIntoTheOutermost) {
     }
     EXPECT_EQ(save.GetGameDataSaveInt("CoinSaveString"), 200);
     EXPECT_EQ(kept("CoinSaveString"), "11001000");
-    game::BinaryData::BindPreferences(nullptr);
 }
 
 // A process that dies inside a group leaves the file as it was before the group.

@@ -7,6 +7,8 @@
 #include "engine/services/Log.h"
 #include "platform/sdl2/SdlMixerAudio.h"
 
+#include <SDL_mixer.h>
+
 #include <SDL.h>
 #include <cstdlib>
 #include <cstring>
@@ -325,6 +327,31 @@ TEST(SdlMixer, PlaysStopsAndPausesEffectsAndMusic) {
     kit.mixer.StopMusic();
     EXPECT_FALSE(kit.mixer.IsPlaying(song));
     EXPECT_TRUE(kit.captured.errors.empty());
+}
+
+// Whether the device is still opening or already open when the game asks, music asked
+// for in the first frames plays once sound is on, paused if the game is paused by then.
+TEST(SdlMixer, MusicAskedForWhileTheDeviceOpensStartsOnceItIsOpen) {
+    for (const bool pausedMeanwhile : {false, true}) {
+        MixerKit kit;
+        kit.mixer.StartOpening();
+        auto music = kit.mixer.LoadClip("music_menu");
+        auto button = kit.mixer.LoadClip("button");
+        ASSERT_TRUE(music && button);
+        const auto song = kit.mixer.PlayMusic(*music, 0.3f, true);
+        ASSERT_NE(song, 0u);
+        EXPECT_TRUE(kit.mixer.IsPlaying(song));
+        EXPECT_TRUE(kit.mixer.IsMusicPlaying());
+        if (pausedMeanwhile) kit.mixer.SetPaused(true);
+        ASSERT_TRUE(kit.mixer.Open()); // waits for the thread
+        EXPECT_EQ(kit.mixer.Settle(), platform::SdlMixerAudio::State::Open);
+        EXPECT_TRUE(kit.mixer.IsPlaying(song)) << pausedMeanwhile;
+        EXPECT_EQ(Mix_PausedMusic() != 0, pausedMeanwhile);
+        kit.mixer.Stop(song);
+        EXPECT_FALSE(kit.mixer.IsMusicPlaying());
+        EXPECT_NE(kit.mixer.PlayEffect(*button, 1, false), 0u);
+        EXPECT_TRUE(kit.captured.errors.empty());
+    }
 }
 
 TEST(SdlMixer, MissingAndBrokenSoundsAreNamedOnceAndPlayNothing) {

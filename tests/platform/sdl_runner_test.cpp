@@ -119,6 +119,43 @@ TEST(SdlRunner, AClickInAWideWindowReachesTheButtonUnderIt) {
     EXPECT_EQ(seen, (std::vector<std::string>{"Clicks: 1", "Clicks: 1"}));
 }
 
+// Every frame updates, but one that would show what is on screen is not presented: the
+// gallery without its particles stops presenting, a click that changes a label presents again, and a
+// window that lost its pixels is drawn again.
+TEST(SdlRunner, AStillScreenIsNotPresentedAgain) {
+    WindowRun run;
+    long at40 = 0, at70 = 0, at90 = 0, at100 = 0, frames = 0;
+    const int code = run.Run([&](SdlRunner& r, long frame) {
+        frames = frame;
+        const Vec2 button = WindowPoint(r, g::TapButton);
+        if (frame == 1) run.engine.Scenes().ActiveScene()->Find("Canvas/Particles")->SetActive(false); // always moving
+        if (frame == 40) at40 = r.PresentedFrames();
+        if (frame == 70) {
+            at70 = r.PresentedFrames();
+            PushMouse(SDL_MOUSEMOTION, button);
+            PushMouse(SDL_MOUSEBUTTONDOWN, button);
+        }
+        if (frame == 72) PushMouse(SDL_MOUSEBUTTONUP, button);
+        if (frame == 90) {
+            at90 = r.PresentedFrames();
+            SDL_Event exposed{};
+            exposed.type = SDL_WINDOWEVENT;
+            exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+            exposed.window.windowID = SDL_GetWindowID(r.Window());
+            SDL_PushEvent(&exposed);
+        }
+        if (frame == 100) at100 = r.PresentedFrames();
+        return frame < 100;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(frames, 100);
+    EXPECT_GT(at40, 0);
+    EXPECT_EQ(at70, at40) << "nothing moved between frames 40 and 70";
+    EXPECT_GT(at90, at70);
+    EXPECT_EQ(run.Label(g::ClickLabelPath), "Clicks: 1");
+    EXPECT_EQ(at100, at90 + 1);
+}
+
 TEST(SdlRunner, ATouchIsOneTapEvenWithItsMouseEcho) {
     WindowRun run(540, 960);
     std::string after;

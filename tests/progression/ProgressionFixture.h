@@ -17,8 +17,6 @@ namespace progressiontest {
 struct ProgressionFixture : ::testing::Test {
     runway::testing::Harness h;
 
-    void SetUp() override { game::StaticVariableScript::ResetToDefaults(); }
-
     // Saves `level` as the current level, loads the main menu and runs its first frame.
     void StartMenuAt(int level) {
         game::LevelManagerScript::SetCurrentLevel(level);

@@ -137,7 +137,8 @@ TEST_F(LevelPopups, StartPopupShowsTheNumberAloneAndBothButtonsFillTheMatchState
                    Case{"MultiplayerButton", false, "versus 2", "mode_0_levelStart_2_multi_player"}}) {
         SCOPED_TRACE(c.button);
         MatchPopupStandIn::calls.clear();
-        game::StaticVariableScript::ResetToDefaults();
+        // Neither the kind nor the level's values yet: the button must set them all.
+        game::StaticVariableScript::PlayDataSet(-1, -1, -1);
         game::StaticVariableScript::SinglePlayerCheck = !c.single;
         StartMenuAt(2);
         SettleStart();
@@ -180,5 +181,4 @@ TEST(LevelComplete, AdvancesOnlyAWinAtOrBeyondTheSavedLevel) {
         game::LevelManagerScript::LevelComplete();
         EXPECT_EQ(game::LevelManagerScript::GetCurrentLevel(), c.after) << c.saved << " played " << c.played;
     }
-    game::StaticVariableScript::ResetToDefaults();
 }

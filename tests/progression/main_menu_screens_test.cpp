@@ -38,14 +38,15 @@ engine::LayoutCheckOptions PartlyScrolledRowsLeftOut(runway::testing::Harness& h
     return options;
 }
 
+// At each of the four screen shapes.
 void ExpectCleanLayout(runway::testing::Harness& h) {
     const engine::LayoutCheckOptions options = PartlyScrolledRowsLeftOut(h);
-    const engine::LayoutReport report = engine::LayoutCheck::Run(h.Engine(), options);
+    const engine::LayoutReport report = h.CheckLayout(options);
     EXPECT_TRUE(report.Ok()) << report.ToString();
     platform::SdlFonts* fonts = GameFonts();
     ASSERT_NE(fonts, nullptr) << "the DejaVu fonts are missing";
     platform::SdlTextMeasurer measurer(*fonts);
-    const engine::LayoutReport drawn = engine::LayoutCheck::Run(h.Engine(), measurer, options);
+    const engine::LayoutReport drawn = h.CheckLayout(measurer, options);
     EXPECT_TRUE(drawn.Ok()) << drawn.ToString();
 }
 
@@ -94,6 +95,13 @@ TEST_F(MainMenuScreens, MapListAndStartPopupPassTheLayoutCheck) {
     const Case cases[] = {
         {"map with start popup", 0, [](MainMenuScreens&) {}},
         {"map alone", 20, [](MainMenuScreens& t) { t.CloseStartPopup(); }},
+        {"main-menu tutorial hint", 0,
+         [](MainMenuScreens&) {
+             game::MainMenuTutorialScript& tutorial = *game::MainMenuTutorialScript::Instance;
+             tutorial.gameDataSave.SetGameDataSaveBool(tutorial.MainMenuTutorialStartSaveString, false);
+             tutorial.MainCanvas->SetActive(true);
+             tutorial.TutorialStart();
+         }},
         {"level list", 20,
          [](MainMenuScreens& t) {
              t.CloseStartPopup();
@@ -108,6 +116,32 @@ TEST_F(MainMenuScreens, MapListAndStartPopupPassTheLayoutCheck) {
         h.Advance(0.6);
         ExpectCleanLayout(h);
     }
+}
+
+// On a 9:20 phone the play and list buttons keep their place just above the bottom bar,
+// which keeps to the bottom edge.
+TEST_F(MainMenuScreens, PlayButtonSitsOnTheBottomBarOnATallPhone) {
+    StartMenuAt(4);
+    SettleStart();
+    CloseStartPopup();
+    auto gaps = [&](engine::Vec2 pixels) {
+        h.Engine().SetScreenPixels(pixels);
+        h.Step(1);
+        const float bottom = -engine::ScaleCanvas({}, pixels).size.y / 2;
+        const engine::Rect bar = runway::ScreenRect(h.Engine(), *h.Find("OverlayCanvas/BottomBar"));
+        const engine::Rect play = runway::ScreenRect(h.Engine(), *h.Find("Canvas/PlayButton"));
+        const engine::Rect list = runway::ScreenRect(h.Engine(), *h.Find("Canvas/LevelListButton"));
+        EXPECT_NEAR(bar.y, bottom, 1);
+        EXPECT_GE(play.y, bar.yMax()) << "the play button sinks into the bottom bar";
+        return std::pair{play.y - bar.yMax(), list.y - bar.yMax()};
+    };
+    const auto reference = gaps({1080, 1920});
+    const auto tall = gaps({1080, 2400});
+    EXPECT_NEAR(tall.first, reference.first, 1);
+    EXPECT_NEAR(tall.second, reference.second, 1);
+    ASSERT_TRUE(h.Tap("Canvas/PlayButton")) << h.lastError;
+    h.Advance(0.6);
+    EXPECT_TRUE(StartPopupOpen()) << "a tap on the play button at 9:20 did not reach it";
 }
 
 TEST_F(MainMenuScreens, DumpListsPathsActiveFlagsTextsAndScreenRectangles) {

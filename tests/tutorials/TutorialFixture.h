@@ -3,6 +3,7 @@
 // tutorial's real panels, and small stand-ins for the wardrobe and makeup controls the
 // hints point at. The stand-in item buttons call the tutorial as the real ones do.
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -157,6 +158,8 @@ inline void BuildStandInScene(engine::Scene& scene, engine::Engine&) {
 }
 
 struct TutorialFixture : ::testing::Test {
+    // First: the binding and the slot answers end with the test.
+    engine::ProcessStateScope processState;
     engine::MemoryPreferences store;
     engine::Engine engine;
     engine::HeadlessBackend backend{engine};
@@ -179,9 +182,6 @@ struct TutorialFixture : ::testing::Test {
             GamePlayTutorialScript::MakeupItemButtonStatusChange.Connect(record("MakeupItemButtonStatusChange")));
         slotAnswers.push_back(
             GamePlayTutorialScript::MakeUpCategoryButtonStatusChange.Connect(record("MakeUpCategoryButtonStatusChange")));
-    }
-    void TearDown() override {
-        game::BinaryData::BindPreferences(nullptr);
     }
 
     // Marks the first `count` steps done before the scene loads.

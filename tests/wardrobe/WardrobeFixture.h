@@ -10,7 +10,7 @@
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/scenes/SceneFrame.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/ui/Widgets.h"
 #include "game/wardrobe/CategoryButtonScript.h"
@@ -122,7 +122,6 @@ struct WardrobeFixture : ::testing::Test {
         game::wardrobe_slots::PlayBuyProductSound.Connect([this] { ++buySounds; });
 
     void SetUp() override {
-        game::StaticVariableScript::ResetToDefaults();
         game::RegisterWardrobePopups(h.Engine());
         h.Engine().Scenes().Register(kScene, [this](engine::Scene& scene, engine::Engine&) {
             engine::Node& root = scene.Root();

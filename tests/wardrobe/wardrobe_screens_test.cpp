@@ -99,7 +99,6 @@ const Screen kScreens[] = {
 class Screens : public ::testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
-        game::StaticVariableScript::ResetToDefaults();
         ASSERT_EQ(game::Catalogue::LoadInstanceFrom(RUNWAY_SOURCE_DIR "/assets/data/catalogue"), "");
         game::CurrencyManagerScript::SetCoinSave(1250);
         game::CurrencyManagerScript::SetGemsSave(40);
@@ -107,8 +106,6 @@ protected:
         h.Engine().Scenes().Register(
             kDressUp, [this](engine::Scene& scene, engine::Engine&) { BuildDressUpScene(scene, parts); });
     }
-    void TearDown() override { game::Catalogue::Reset(); }
-
     runway::testing::Harness h;
     game::WardrobeAreaParts parts;
 };

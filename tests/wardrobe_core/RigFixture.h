@@ -1,6 +1,7 @@
 #pragma once
 // A scene with the stage and the player's character, on a bare engine with simulated frames.
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/wardrobe/rig/CharacterBodyScript.h"
 #include "game/wardrobe/rig/CharacterBuilder.h"
@@ -12,13 +13,13 @@
 namespace rigtest {
 
 struct RigFixture : ::testing::Test {
+    // First: the slots the rig answers and the match state end with the test.
+    engine::ProcessStateScope processState;
     engine::Engine engine;
     engine::Node* character = nullptr;
     game::CharacterBodyScript* rig = nullptr;
 
     static constexpr float Frame = 1.0f / 60.0f;
-
-    void SetUp() override { game::StaticVariableScript::ResetToDefaults(); }
 
     // Loads a scene of the stage and one character, with `more` adding to it, and runs
     // the frame that loads it and one more (awake, enabled, started).

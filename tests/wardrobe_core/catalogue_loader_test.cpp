@@ -1,5 +1,6 @@
 // The catalogue loader on broken content (each fault named by file and field), on a
 // small valid folder, and the process-wide catalogue.
+#include "engine/core/ProcessState.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/CatalogueLoader.h"
 #include "persistence/TempDir.h"
@@ -280,7 +281,8 @@ TEST(CatalogueLoader, LooksUpPicturesWhenGivenTheArtFolder) {
                            (dir / "art" / "icon.svg").string() + ")");
 }
 
-TEST(Catalogue, ProcessWideCatalogueKeepsItsMakeupFlagsUntilReset) {
+TEST(Catalogue, ProcessWideCatalogueKeepsItsMakeupFlagsForTheSession) {
+    engine::ProcessStateScope session;
     TempDir dir;
     Fixture f;
     f.modes.push_back(f.modes[0]);
@@ -302,7 +304,6 @@ TEST(Catalogue, ProcessWideCatalogueKeepsItsMakeupFlagsUntilReset) {
     EXPECT_EQ(game::Catalogue::LoadInstanceFrom(folder), "catalogue/makeup.json: missing");
     EXPECT_FALSE(game::Catalogue::Instance().Ok());
     EXPECT_TRUE(game::Catalogue::Instance().Modes().empty());
-    game::Catalogue::Reset();
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/render/WorldPass.h"
 #include "game/wardrobe/rig/BackgroundSelectManagerScript.h"
 #include "game/wardrobe/rig/BodyParts.h"
-#include "game/wardrobe/rig/RigPendingSlots.h"
+#include "game/wardrobe/rig/RigSlots.h"
 
 #include <gtest/gtest.h>
 

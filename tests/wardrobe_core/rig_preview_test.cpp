@@ -2,9 +2,9 @@
 // mode, drawn by the software renderer. Every picture must resolve, the worn items must
 // show where the body was bare, and the badge must lay out cleanly. Set
 // RUNWAY_TEST_PNG_DIR to keep the pictures (rig_preview_<mode>.png) for looking at.
+#include "engine/core/ProcessState.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/persistence/StaticVariableScript.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/rig/CharacterBodyScript.h"
 #include "game/wardrobe/rig/CharacterBuilder.h"
@@ -33,17 +33,11 @@ const Look Looks[] = {
 
 class RigPreview : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        game::Catalogue::SetAssetsDir(SourceAssets());
-        kit = new Offscreen(1080, 1920);
-    }
-    static void TearDownTestSuite() {
-        delete kit;
-        game::Catalogue::Reset();
-    }
+    static void SetUpTestSuite() { kit = new Offscreen(1080, 1920); }
+    static void TearDownTestSuite() { delete kit; }
 
     void SetUp() override {
-        game::StaticVariableScript::ResetToDefaults();
+        game::Catalogue::SetAssetsDir(SourceAssets());
         engine.SetTextMeasurer(kit->measurer.get());
         engine.Scenes().Register("RigPreview", [](engine::Scene& s, engine::Engine&) {
             game::BuildStage(&s.Root());
@@ -80,6 +74,8 @@ protected:
     }
 
     static Offscreen* kit;
+    // First: the catalogue, the rig's slots and the match state end with the test.
+    engine::ProcessStateScope processState;
     engine::Engine engine;
 };
 Offscreen* RigPreview::kit = nullptr;

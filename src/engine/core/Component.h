@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticInstance.h" // components publish themselves as Instance
 
 namespace engine {
 

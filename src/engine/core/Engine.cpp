@@ -1,12 +1,15 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/DrawList.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/tween/TweenManager.h"
@@ -130,7 +133,7 @@ void Engine::EndFrame() {
         }
         auto nodes = std::move(m_destroyNodes);
         m_destroyNodes.clear();
-        for (Node* n : nodes) ReleaseNode(n);
+        ReleaseNodes(nodes);
     }
     if (m_registryHoles) CompactRegistry();
     m_scenes.EndFrame();
@@ -138,6 +141,8 @@ void Engine::EndFrame() {
 
 void Engine::ApplicationPause(bool paused) {
     m_services.audio->SetPaused(paused);
+    // The disk work the store put off is done while the game is away, not in a frame.
+    if (paused) m_services.preferences->Checkpoint();
     const size_t count = m_registry.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = m_registry[i];
@@ -160,16 +165,8 @@ void Engine::Destroy(Node* node) {
     // Routines stop at once: a routine never runs after its owner is gone.
     std::vector<Component*> comps;
     node->GetComponentsInChildren(comps, true);
-    std::vector<Node*> stack{node};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        for (auto& c : n->m_components) {
-            c->m_destroyQueued = true;
-            m_routines->StopAll(c.get());
-        }
-        for (auto& ch : n->m_children) stack.push_back(ch.get());
-    }
+    for (Component* c : comps) c->m_destroyQueued = true;
+    m_routines->StopAllOf(comps);
     m_destroyNodes.push_back(node);
 }
 
@@ -233,7 +230,7 @@ static void CollectComponents(Node& node, std::vector<Component*>& out) {
 
 void Engine::EndComponents(const std::vector<Component*>& comps) {
     // All disables before any destroy, as a scene unload runs them.
-    for (Component* c : comps) m_routines->StopAll(c);
+    m_routines->StopAllOf(comps);
     for (Component* c : comps)
         if (c->m_hookEnabled) {
             c->m_hookEnabled = false;
@@ -255,14 +252,25 @@ void Engine::DisableAndDestroyTree(Node& node) {
     node.MarkDeadRecursive();
 }
 
-void Engine::ReleaseNode(Node* node) {
-    std::vector<Component*> comps;
-    CollectComponents(*node, comps);
-    EndComponents(comps);
-    if (Node* parent = node->m_parent) {
-        auto& v = parent->m_children;
-        std::erase_if(v, [node](const std::unique_ptr<Node>& p) { return p.get() == node; });
+void Engine::ReleaseNodes(const std::vector<Node*>& nodes) {
+    for (Node* n : nodes) {
+        std::vector<Component*> comps;
+        CollectComponents(*n, comps);
+        EndComponents(comps);
     }
+    // Each parent drops all its released children in one sweep. A parent is swept at its
+    // last released child: a node released inside a subtree released later is queued
+    // before that subtree, so its parent is swept while it still exists.
+    std::unordered_set<const Node*> released(nodes.begin(), nodes.end());
+    std::unordered_map<Node*, size_t> lastChild;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (Node* parent = nodes[i]->m_parent) lastChild[parent] = i;
+    std::vector<std::pair<size_t, Node*>> parents;
+    parents.reserve(lastChild.size());
+    for (auto [parent, i] : lastChild) parents.emplace_back(i, parent);
+    std::sort(parents.begin(), parents.end());
+    for (auto [i, parent] : parents)
+        std::erase_if(parent->m_children, [&](const std::unique_ptr<Node>& p) { return released.contains(p.get()); });
 }
 
 } // namespace engine

@@ -123,8 +123,8 @@ private:
     void Unregister(Component* c);
     // Wakes every component of a tree just attached to a live parent, then enables them.
     void WakeTree(Node& root);
-    // Releases a node at the end of the frame (after OnDisable and OnDestroy).
-    void ReleaseNode(Node* node);
+    // Releases nodes at the end of the frame (after OnDisable and OnDestroy).
+    void ReleaseNodes(const std::vector<Node*>& nodes);
     void DisableAndDestroyTree(Node& node);
     // Stops routines, then disables, then destroys and unregisters the components.
     void EndComponents(const std::vector<Component*>& comps);

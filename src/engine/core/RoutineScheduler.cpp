@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -34,6 +35,7 @@ void RoutineScheduler::SyncClock() {
 void RoutineScheduler::Start(Component* owner, const std::string& name, Routine routine) {
     if (!routine.Valid()) return;
     m_entries.push_back(Entry{owner, name, routine.Release()});
+    ++m_liveByOwner[owner];
     SyncClock();
     // Runs at once up to its first wait; index, since the routine may start others.
     const size_t index = m_entries.size() - 1;
@@ -43,25 +45,39 @@ void RoutineScheduler::Start(Component* owner, const std::string& name, Routine 
     if (m_running == 0 && m_needsSweep) Sweep();
 }
 
+void RoutineScheduler::MarkStopped(Entry& e) {
+    if (e.stopped) return;
+    e.stopped = true;
+    m_needsSweep = true;
+    if (auto it = m_liveByOwner.find(e.owner); it != m_liveByOwner.end() && --it->second == 0) m_liveByOwner.erase(it);
+}
+
 void RoutineScheduler::Stop(Component* owner, const std::string& name) {
+    if (!m_liveByOwner.contains(owner)) return;
     for (auto& e : m_entries)
-        if (e.owner == owner && e.name == name && !e.stopped) {
-            e.stopped = true;
-            m_needsSweep = true;
-        }
-    if (m_running == 0) Sweep();
+        if (e.owner == owner && e.name == name) MarkStopped(e);
+    if (m_running == 0 && m_needsSweep) Sweep();
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
+    if (!m_liveByOwner.contains(owner)) return;
     for (auto& e : m_entries)
-        if (e.owner == owner && !e.stopped) {
-            e.stopped = true;
-            m_needsSweep = true;
-        }
-    if (m_running == 0) Sweep();
+        if (e.owner == owner) MarkStopped(e);
+    if (m_running == 0 && m_needsSweep) Sweep();
+}
+
+void RoutineScheduler::StopAllOf(const std::vector<Component*>& owners) {
+    std::unordered_set<const Component*> stopping;
+    for (Component* c : owners)
+        if (m_liveByOwner.contains(c)) stopping.insert(c);
+    if (stopping.empty()) return;
+    for (auto& e : m_entries)
+        if (!e.stopped && stopping.contains(e.owner)) MarkStopped(e);
+    if (m_running == 0 && m_needsSweep) Sweep();
 }
 
 bool RoutineScheduler::IsRunning(const Component* owner, const std::string& name) const {
+    if (!m_liveByOwner.contains(owner)) return false;
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [&](const Entry& e) { return e.owner == owner && e.name == name && !e.stopped; });
 }
@@ -107,10 +123,7 @@ void RoutineScheduler::Step(Entry& entryRef, bool endOfFrame) {
         parent.promise().child = {};
         parent.resume();  // destroys the finished child when its awaiter goes
     }
-    if (root.done()) {
-        m_entries[index].stopped = true;
-        m_needsSweep = true;
-    }
+    if (root.done()) MarkStopped(m_entries[index]);
 }
 
 void RoutineScheduler::Resume() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -20,6 +21,8 @@ public:
     void Start(Component* owner, const std::string& name, Routine routine);
     void Stop(Component* owner, const std::string& name);
     void StopAll(Component* owner);
+    // StopAll for many owners in one pass (a scene unloading, a subtree destroyed).
+    void StopAllOf(const std::vector<Component*>& owners);
     bool IsRunning(const Component* owner, const std::string& name) const;
     size_t Count() const;
 
@@ -36,6 +39,7 @@ private:
         bool stopped = false;
     };
     void Step(Entry& e, bool endOfFrame);
+    void MarkStopped(Entry& e);
     bool Ready(Routine::Handle leaf, bool endOfFrame) const;
     void Sweep();
     void SyncClock();
@@ -44,6 +48,8 @@ private:
     std::vector<Entry> m_entries;
     int m_running = 0;       // nesting depth of resumes in progress
     bool m_needsSweep = false;
+    // Routines not stopped, by owner: StopAll of an owner with none costs nothing.
+    std::unordered_map<const Component*, int> m_liveByOwner;
 };
 
 } // namespace engine

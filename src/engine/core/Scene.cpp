@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/services/Preferences.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -62,6 +63,8 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
         m_active.reset();
         m_engine.CompactRegistry();
     }
+    // A scene change is behind the loading screen: the store's deferred disk work goes here.
+    m_engine.Preferences().Checkpoint();
     m_active = std::move(scene);
     Node& root = m_active->Root();
     root.SetEngineRecursive(&m_engine);

@@ -222,6 +222,9 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::TryOpen(const SqliteOption
     if ((rc = Exec(store->m_db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, "cannot switch to WAL mode");
     const char* sync = options.synchronous == SqliteSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
     if ((rc = Exec(store->m_db, sync)) != SQLITE_OK) return fail(rc, "cannot set the sync mode");
+    // Replaces SQLite's automatic checkpoint, which would run inside whichever write
+    // crosses its threshold, that is inside a game frame.
+    sqlite3_wal_hook(store->m_db, &SqlitePreferences::OnJournalCommit, store.get());
     if (options.maxPageCount > 0) {
         const std::string pragma = "PRAGMA max_page_count=" + std::to_string(options.maxPageCount);
         if ((rc = Exec(store->m_db, pragma.c_str())) != SQLITE_OK) return fail(rc, "cannot limit the file's size");

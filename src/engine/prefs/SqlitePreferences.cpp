@@ -119,6 +119,28 @@ void SqlitePreferences::Flush() {
     if (m_memory) m_memory->Flush();
 }
 
+int SqlitePreferences::OnJournalCommit(void* self, sqlite3* db, const char*, int pages) {
+    auto* store = static_cast<SqlitePreferences*>(self);
+    store->m_journalPages = pages;
+    const int cap = store->m_options.journalPageCap;
+    if (cap > 0 && pages >= cap) {
+        int log = 0, folded = 0;
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &folded) == SQLITE_OK &&
+            log == folded)
+            store->m_journalPages = 0;
+    }
+    return SQLITE_OK; // the commit itself has succeeded either way
+}
+
+void SqlitePreferences::Checkpoint() {
+    if (m_memory || !m_db || m_depth > 0 || m_journalPages == 0) return;
+    int log = 0, folded = 0;
+    // Passive: another process reading the file only means part of the journal waits
+    // for the next call; a failure here loses nothing, the journal stays committed.
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &folded);
+    if (rc == SQLITE_OK && log == folded) m_journalPages = 0;
+}
+
 void SqlitePreferences::BeginTransaction() {
     if (m_depth++ > 0) return;
     m_abandoned = false;

@@ -33,6 +33,11 @@ struct SqliteOptions {
     int busyTimeoutMs = 0;
     // A cap on the file's size in pages, as a full disk would impose (0: none). For tests.
     int maxPageCount = 0;
+    // Commits only append to the journal; folding it into the file (two fsyncs) waits for
+    // Checkpoint(), which the engine calls where no frame waits. Should the journal still
+    // reach this many pages (a very long stay in one scene), the write that gets there
+    // folds it at once rather than let it grow without bound. 0: never.
+    int journalPageCap = 8192;
     // Where failed writes and recoveries are reported besides stderr; may be null.
     Log* log = nullptr;
 };
@@ -107,6 +112,9 @@ public:
     std::vector<std::string> Keys() override;
     // Every write is already committed (a group's at its end); nothing to do.
     void Flush() override;
+    // Folds the journal into the database file without waiting for other connections;
+    // does nothing inside a group, in memory, or when nothing was written since the last.
+    void Checkpoint() override;
 
     void BeginTransaction() override;
     void CommitTransaction() override;
@@ -120,6 +128,8 @@ public:
     int FailedWrites() const { return m_failedWrites; }
     // True once the run goes on in memory.
     bool InMemory() const { return m_memory != nullptr; }
+    // Pages written to the journal since it was last folded into the file.
+    int JournalPages() const { return m_journalPages; }
 
 private:
     explicit SqlitePreferences(const SqliteOptions& options) : m_options(options) {}
@@ -130,6 +140,8 @@ private:
     // writes into memory, close the file and go on there.
     void MoveToMemory(int rc, const std::string& what);
     void CloseDatabase();
+    // Called by SQLite after each commit, in place of its own automatic checkpoint.
+    static int OnJournalCommit(void* self, sqlite3* db, const char* schema, int pages);
 
     SqliteOptions m_options;
     sqlite3* m_db = nullptr;
@@ -138,6 +150,7 @@ private:
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_keys = nullptr;
     int m_failedWrites = 0;
+    int m_journalPages = 0;
 
     int m_depth = 0;
     bool m_abandoned = false;

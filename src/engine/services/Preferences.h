@@ -36,6 +36,10 @@ public:
     // Makes every write so far durable.
     virtual void Flush() = 0;
 
+    // A quiet moment (the game paused, a scene loading): a store that defers disk work
+    // off its writes does it now. Every write stays durable without it.
+    virtual void Checkpoint() {}
+
     virtual void BeginTransaction() {}
     virtual void CommitTransaction() {}
     virtual void RollbackTransaction() {}

@@ -31,7 +31,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 
 Tween& Tween::SetTarget(const Object& target) {
     if (auto* d = m_manager ? m_manager->Find(*this) : nullptr) {
-        d->target = &target;
+        m_manager->Retarget(m_index, target);
         d->targetLife = target.LifeToken().lock();
     }
     return *this;

@@ -40,9 +40,11 @@ Tween TweenManager::Create(const Object* target, std::function<Vec3()> get, std:
     d.set = std::move(set);
     d.to = to;
     d.duration = std::max(0.f, duration);
+    d.sequence = ++m_sequence;
     if (target) {
         d.target = target;
         d.targetLife = target->LifeToken().lock();
+        BindTarget(index);
     }
     m_active.push_back(index);
     ++m_activeCount;
@@ -208,6 +210,7 @@ void TweenManager::Compact() {
             m_active[out++] = index;
         } else {
             // Release what the callbacks captured; keep the generation for stale handles.
+            UnbindTarget(index);
             const uint32_t generation = d.generation;
             d = TweenData{};
             d.generation = generation;
@@ -222,12 +225,49 @@ void TweenManager::KillAll() {
         End(m_slots[index]);
 }
 
+void TweenManager::BindTarget(uint32_t index) {
+    TweenData& d = m_slots[index];
+    auto& list = m_byTarget[d.target];
+    d.targetPos = uint32_t(list.size());
+    list.push_back(index);
+}
+
+void TweenManager::UnbindTarget(uint32_t index) {
+    TweenData& d = m_slots[index];
+    if (!d.target) return;
+    auto it = m_byTarget.find(d.target);
+    if (it == m_byTarget.end()) return;
+    auto& list = it->second;
+    const uint32_t last = list.back();
+    list[d.targetPos] = last;
+    m_slots[last].targetPos = d.targetPos;
+    list.pop_back();
+    if (list.empty()) m_byTarget.erase(it);
+    d.target = nullptr;
+}
+
+void TweenManager::Retarget(uint32_t index, const Object& target) {
+    UnbindTarget(index);
+    m_slots[index].target = &target;
+    BindTarget(index);
+}
+
+std::vector<uint32_t> TweenManager::ActiveFor(const Object& target) const {
+    std::vector<uint32_t> found;
+    auto it = m_byTarget.find(&target);
+    if (it == m_byTarget.end()) return found;
+    for (uint32_t index : it->second)
+        if (m_slots[index].state == SlotState::Active) found.push_back(index);
+    std::sort(found.begin(), found.end(),
+              [this](uint32_t a, uint32_t b) { return m_slots[a].sequence < m_slots[b].sequence; });
+    return found;
+}
+
 int TweenManager::Kill(const Object& target, bool complete) {
     int ended = 0;
-    // By index: completion callbacks may add tweens (and grow m_active).
-    const size_t count = m_active.size();
-    for (size_t i = 0; i < count; ++i) {
-        TweenData& d = m_slots[m_active[i]];
+    // A copy: completion callbacks may add tweens (those are left running) or kill others.
+    for (uint32_t index : ActiveFor(target)) {
+        TweenData& d = m_slots[index];
         if (d.state != SlotState::Active || d.target != &target) continue;
         if (complete && TargetAlive(d))
             CompleteNow(d);
@@ -239,35 +279,21 @@ int TweenManager::Kill(const Object& target, bool complete) {
 }
 
 int TweenManager::Pause(const Object& target) {
-    int n = 0;
-    for (uint32_t index : m_active) {
-        TweenData& d = m_slots[index];
-        if (d.state == SlotState::Active && d.target == &target) {
-            d.paused = true;
-            ++n;
-        }
-    }
-    return n;
+    const auto found = ActiveFor(target);
+    for (uint32_t index : found) m_slots[index].paused = true;
+    return int(found.size());
 }
 
 int TweenManager::Play(const Object& target) {
-    int n = 0;
-    for (uint32_t index : m_active) {
-        TweenData& d = m_slots[index];
-        if (d.state == SlotState::Active && d.target == &target) {
-            d.paused = false;
-            ++n;
-        }
-    }
-    return n;
+    const auto found = ActiveFor(target);
+    for (uint32_t index : found) m_slots[index].paused = false;
+    return int(found.size());
 }
 
 bool TweenManager::IsTweening(const Object& target) const {
     if (!target.IsAlive()) return false;
-    for (uint32_t index : m_active) {
-        const TweenData& d = m_slots[index];
-        if (d.state == SlotState::Active && d.target == &target && TargetAlive(d)) return true;
-    }
+    for (uint32_t index : ActiveFor(target))
+        if (TargetAlive(m_slots[index])) return true;
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -128,6 +129,8 @@ private:
         std::shared_ptr<Object::Life> targetLife; // null: no target
         std::shared_ptr<Object::Life> linkLife;   // null: no link
         const Object* target = nullptr;
+        uint32_t targetPos = 0; // where this slot stands in its target's list
+        uint64_t sequence = 0;  // creation order, for the order a target's tweens end in
         Vec3 from{}, to{};
         double elapsed = 0;   // seconds into the current loop
         double delayLeft = 0; // seconds of delay still to wait
@@ -159,12 +162,22 @@ private:
     // Frees ended slots. Called only at the start and end of Update, where no tween
     // function is running and no loop walks m_active.
     void Compact();
+    // Files the slot under its target (d.target), or takes it out of that list, so that
+    // every call by target costs only that target's tweens.
+    void BindTarget(uint32_t index);
+    void UnbindTarget(uint32_t index);
+    // The target's live tweens, in creation order.
+    std::vector<uint32_t> ActiveFor(const Object& target) const;
+    // Binds the slot to another target (Tween::SetTarget).
+    void Retarget(uint32_t index, const Object& target);
 
     Engine& m_engine;
     std::deque<TweenData> m_slots;  // stable addresses: callbacks may add tweens mid-update
     std::vector<uint32_t> m_active; // slot indices in creation order (ended ones until Compact)
     std::vector<uint32_t> m_free;
     size_t m_activeCount = 0;
+    uint64_t m_sequence = 0;
+    std::unordered_map<const Object*, std::vector<uint32_t>> m_byTarget; // slot indices
 };
 
 } // namespace engine

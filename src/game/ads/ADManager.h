@@ -28,7 +28,8 @@ class FullScreenADShowScript;
 // be loaded once per run.
 class ADManager : public engine::Component {
 public:
-    static inline ADManager* Instance = nullptr;
+    static inline engine::StaticInstance<ADManager> Instance{
+        "the \"ADManager\" node of the splash scene, kept across scenes (BuildRunADManager)"};
 
     BannerAD* bannerAD = nullptr;
     InterstitialAD* interstitialAD = nullptr;

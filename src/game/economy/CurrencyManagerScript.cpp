@@ -82,7 +82,7 @@ bool CurrencyManagerScript::CompareValue(int32_t buyprice, CurrencyType currency
 }
 
 void CurrencyManagerScript::CoinRewardAddAnimation(int32_t reward) {
-    if (CoinRewardHook) {
+    if (CoinRewardHook.HasAnswer()) {
         CoinRewardHook(std::to_string(reward));
         return;
     }
@@ -90,7 +90,7 @@ void CurrencyManagerScript::CoinRewardAddAnimation(int32_t reward) {
 }
 
 void CurrencyManagerScript::GemsRewardAddAnimation(int32_t reward) {
-    if (GemsRewardHook) {
+    if (GemsRewardHook.HasAnswer()) {
         GemsRewardHook(std::to_string(reward));
         return;
     }

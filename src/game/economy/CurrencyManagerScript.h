@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/StaticSlot.h"
 #include "game/economy/CurrencyType.h"
 #include "game/persistence/GameDataSave.h"
 
@@ -42,14 +44,15 @@ public:
     using getcointargetpoint = engine::Signal<engine::Node*()>;
     using getgemstargetpoint = engine::Signal<engine::Node*()>;
 
-    static inline getcurrencyicon GetCurrencyIcon;
-    static inline cointextupdate CoinTextUpdate;
-    static inline getcointargetpoint GetCoinTargetPoint;
-    static inline gemstextupdate GemsTextUpdate;
-    static inline getgemstargetpoint GetGemsTargetPoint;
+    static inline engine::StaticSlot<getcurrencyicon> GetCurrencyIcon;
+    static inline engine::StaticSlot<cointextupdate> CoinTextUpdate;
+    static inline engine::StaticSlot<getcointargetpoint> GetCoinTargetPoint;
+    static inline engine::StaticSlot<gemstextupdate> GemsTextUpdate;
+    static inline engine::StaticSlot<getgemstargetpoint> GetGemsTargetPoint;
 
     // The wallet of the current scene: set when it wakes, cleared when it goes.
-    static inline CurrencyManagerScript* Instance = nullptr;
+    static inline engine::StaticInstance<CurrencyManagerScript> Instance{
+        "the \"CurrencyManager\" node of MainMenu and GamePlay (scenes::BuildWallet)"};
     // Uses the process-wide preferences binding (see BinaryData).
     static inline GameDataSave gameDataSave;
 
@@ -83,16 +86,17 @@ public:
     // other currency value.
     static bool CompareValue(int32_t buyprice, CurrencyType currencytype);
 
-    // Pay out an earned amount. The reward fly-in sets the hook of each currency while it
-    // exists (and must clear it when it goes) and then does the whole payout: the icons,
-    // the crediting as they arrive, the burst. Without a hook the amount is credited at
-    // once with AddCoin / AddGems, so a reward is never lost in a scene without a fly-in.
-    // A negative reward pays nothing: the immediate path skips it, and the hook receives
-    // its text ("-5"), for which RewardSplit flies no icon and credits nothing.
+    // Pay out an earned amount. The reward fly-in answers the hook of each currency while
+    // it exists (one fly-in at a time: a newer one takes the hooks over) and then does the
+    // whole payout: the icons, the crediting as they arrive, the burst. Without an answer
+    // the amount is credited at once with AddCoin / AddGems, so a reward is never lost in a
+    // scene without a fly-in. A negative reward pays nothing: the immediate path skips it,
+    // and the hook receives its text ("-5"), for which RewardSplit flies no icon and
+    // credits nothing.
     static void CoinRewardAddAnimation(int32_t reward);
     static void GemsRewardAddAnimation(int32_t reward);
-    static inline std::function<void(std::string reward)> CoinRewardHook;
-    static inline std::function<void(std::string reward)> GemsRewardHook;
+    static inline engine::StaticSlot<void(std::string reward)> CoinRewardHook;
+    static inline engine::StaticSlot<void(std::string reward)> GemsRewardHook;
 
     // --- instance operations ---
     // CurrencyIcon[index]; "" for an index outside the array.

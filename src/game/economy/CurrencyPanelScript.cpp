@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/scenes/SceneNames.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ public:
     using headermoveup = engine::Signal<void()>;
     // The store button outside the gameplay scene; the main menu's store answers it.
     using storebuttonupdate = engine::Signal<void()>;
-    static inline headermoveup HeaderMoveUp;
-    static inline storebuttonupdate StoreButtonUpdate;
+    static inline engine::StaticSlot<headermoveup> HeaderMoveUp;
+    static inline engine::StaticSlot<storebuttonupdate> StoreButtonUpdate;
 
     // --- scene values ---
     // The popup layer the store opens on from the gameplay scene.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/economy/CurrencyManagerScript.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/economy/RewardBlastParticleControllerScript.h"
 #include "game/economy/RewardSplit.h"
 
@@ -39,13 +39,14 @@ RewardAddAnimationScript::~RewardAddAnimationScript() {
 }
 
 void RewardAddAnimationScript::Awake() {
+    // One payout per reward: a newer fly-in (the next scene's) takes the hooks over from
+    // the one still alive in the scene that is going.
+    if (Instance && Instance != this) Instance->Unpublish();
     Instance = this;
-    CurrencyManagerScript::CoinRewardHook = [](std::string reward) {
-        CurrencyRewardPayout(CurrencyType::Coin, reward);
-    };
-    CurrencyManagerScript::GemsRewardHook = [](std::string reward) {
-        CurrencyRewardPayout(CurrencyType::Gems, reward);
-    };
+    m_coinRewardHook = CurrencyManagerScript::CoinRewardHook.Connect(
+        [](std::string reward) { CurrencyRewardPayout(CurrencyType::Coin, reward); });
+    m_gemsRewardHook = CurrencyManagerScript::GemsRewardHook.Connect(
+        [](std::string reward) { CurrencyRewardPayout(CurrencyType::Gems, reward); });
 }
 
 void RewardAddAnimationScript::Start() {
@@ -58,11 +59,10 @@ void RewardAddAnimationScript::OnDestroy() {
 }
 
 void RewardAddAnimationScript::Unpublish() {
-    // A newer fly-in (the next scene's) may have taken over already: leave its hooks.
-    if (Instance != this) return;
-    Instance = nullptr;
-    CurrencyManagerScript::CoinRewardHook = nullptr;
-    CurrencyManagerScript::GemsRewardHook = nullptr;
+    m_coinRewardHook.Release();
+    m_gemsRewardHook.Release();
+    // A newer fly-in may have taken over already: leave its Instance.
+    if (Instance == this) Instance = nullptr;
 }
 
 void RewardAddAnimationScript::RewardAddAnimationStart(const std::string& icon, engine::Vec3 iconscale,

@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Signal.h"
+#include "engine/core/StaticInstance.h"
 #include "game/economy/CurrencyType.h"
 #include "game/economy/RewardAddIconMoveScript.h"
 
@@ -18,9 +20,10 @@ namespace game {
 // another into the currency header, each crediting its share as it lands (the split is
 // RewardSplit's). One per scene that shows the header.
 //
-// While it exists it is the wallet's payout (CurrencyManagerScript::CoinRewardHook and
-// GemsRewardHook): a coin or gem reward becomes one fly-in into the header's counter and
-// one burst with the currency's icon, and reaches the wallet only as the icons land.
+// While it exists it is the wallet's payout: it answers CurrencyManagerScript::CoinRewardHook
+// and GemsRewardHook (the newest fly-in only: one that wakes takes the hooks over), so a
+// coin or gem reward becomes one fly-in into the header's counter and one burst with the
+// currency's icon, and reaches the wallet only as the icons land.
 //
 // Icons are pooled: 5 are made on the first frame, one more whenever none is free, and
 // the pool never shrinks. Fly-ins running at once share it. Main thread only.
@@ -30,7 +33,8 @@ public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
 
     // The fly-in of the current scene; set when it wakes, cleared when it goes.
-    static inline RewardAddAnimationScript* Instance = nullptr;
+    static inline engine::StaticInstance<RewardAddAnimationScript> Instance{
+        "the \"RewardFlyIn\" node of the overlay canvas of MainMenu and GamePlay (BuildRewardFlyIn)"};
 
     // --- scene values ---
     // Builds one flying icon: a node whose root holds a RewardAddIconMoveScript.
@@ -87,7 +91,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Gives up the wallet's hooks, and Instance while it is this one.
     void Unpublish();
+
+    // This fly-in's answers to the wallet's CoinRewardHook and GemsRewardHook.
+    engine::Connection m_coinRewardHook;
+    engine::Connection m_gemsRewardHook;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticInstance.h"
 #include "game/economy/RewardBlastParticleScript.h"
 
 #include <string>
@@ -15,7 +16,8 @@ namespace game {
 class RewardBlastParticleControllerScript : public engine::Component {
 public:
     // The controller of the current scene; set when it wakes, cleared when it goes.
-    static inline RewardBlastParticleControllerScript* Instance = nullptr;
+    static inline engine::StaticInstance<RewardBlastParticleControllerScript> Instance{
+        "the \"RewardFlyIn\" node of the overlay canvas of MainMenu and GamePlay (BuildRewardFlyIn)"};
 
     // --- scene values ---
     // Builds one burst: a node whose root holds a RewardBlastParticleScript.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "game/economy/ShowReward.h"
 
 #include <vector>
@@ -20,8 +21,8 @@ public:
     using rewardshow = engine::Signal<void(std::vector<ShowReward> showreward)>;
     // Called by each reward popup as it opens.
     using rewardshowsoundplay = engine::Signal<void()>;
-    static inline rewardshow RewardShow;
-    static inline rewardshowsoundplay RewardShowSoundPlay;
+    static inline engine::StaticSlot<rewardshow> RewardShow;
+    static inline engine::StaticSlot<rewardshowsoundplay> RewardShowSoundPlay;
 
     // --- state ---
     std::vector<ShowReward> ShowRewardData;

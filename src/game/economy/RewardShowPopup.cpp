@@ -1,7 +1,7 @@
 #include "game/economy/RewardShowPopup.h"
 
 #include "engine/core/Engine.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/economy/RewardControllerManager.h"
 #include "game/ui/PanelOpenClose.h"
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 #include <functional>
 
@@ -23,11 +24,11 @@ public:
     using movetoresultshowposition = engine::Signal<void(std::function<void()> othercharacteractivecallback)>;
     using movetosingleresultshowposition = engine::Signal<void(std::function<void()> callback)>;
 
-    static inline movetopreviewposition MoveToPreviewPosition;
-    static inline movetodefaultposition MoveToDefaultPosition;
-    static inline movetomakeupposition MoveToMakeupPosition;
-    static inline movetoresultshowposition MoveToResultShowPosition;
-    static inline movetosingleresultshowposition MoveToSingleResultShowPosition;
+    static inline engine::StaticSlot<movetopreviewposition> MoveToPreviewPosition;
+    static inline engine::StaticSlot<movetodefaultposition> MoveToDefaultPosition;
+    static inline engine::StaticSlot<movetomakeupposition> MoveToMakeupPosition;
+    static inline engine::StaticSlot<movetoresultshowposition> MoveToResultShowPosition;
+    static inline engine::StaticSlot<movetosingleresultshowposition> MoveToSingleResultShowPosition;
 
     // --- scene values (local positions) ---
     engine::Node* Character = nullptr;

@@ -77,6 +77,7 @@ engine::Node* BuildWinParticle(engine::Node& root) {
 MatchAreaParts BuildMatchArea(engine::Node& root) {
     MatchAreaParts parts;
     parts.rival = BuildRival(root);
+    if (engine::Node* badge = root.Find("Character/ScoreCanvas/ScoreObject")) KeepClearOfTheHeader(*badge);
 
     engine::Node* canvas = widgets::AddCanvas(root, "ScoreFlyCanvas", ScoreFlyCanvasOrder);
     auto* tally = root.CreateChild("ScoreAddController")->AddComponent<ScoreAddControllerScript>();

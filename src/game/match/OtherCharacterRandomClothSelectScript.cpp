@@ -6,7 +6,7 @@
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/makeup/MakeupManagerScript.h"
 #include "game/wardrobe/rig/CharacterBodyScript.h"
-#include "game/wardrobe/rig/RigPendingSlots.h"
+#include "game/wardrobe/rig/RigSlots.h"
 
 #include <string>
 

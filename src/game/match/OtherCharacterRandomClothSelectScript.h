@@ -22,10 +22,10 @@ public:
     using getscoreaddstartpoints = engine::Signal<std::vector<engine::Node*>()>;
     using getplayerscoreobject = engine::Signal<engine::Node*()>;
     using playerscoreadd = engine::Signal<void(int32_t score)>;
-    static inline othercharacteractive OtherCharacterActive;
-    static inline getscoreaddstartpoints GetScoreAddStartPoints;
-    static inline getplayerscoreobject GetPlayerScoreObject;
-    static inline playerscoreadd PlayerScoreAdd;
+    static inline engine::StaticSlot<othercharacteractive> OtherCharacterActive;
+    static inline engine::StaticSlot<getscoreaddstartpoints> GetScoreAddStartPoints;
+    static inline engine::StaticSlot<getplayerscoreobject> GetPlayerScoreObject;
+    static inline engine::StaticSlot<playerscoreadd> PlayerScoreAdd;
 
     // --- scene values ---
     engine::Text* TimerText = nullptr;

@@ -1,7 +1,7 @@
 #include "game/match/PreviewManagerScript.h"
 
 #include "game/match/CharacterMoveController.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/match/MatchRules.h"
 #include "game/match/OtherCharacterRandomClothSelectScript.h"
 #include "game/match/ScoreAddControllerScript.h"

@@ -2,7 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/economy/CurrencyHeaderBuilder.h"
 #include "game/match/OtherCharacterRandomClothSelectScript.h"
+#include "game/match/TopClearanceScript.h"
 #include "game/ui/Widgets.h"
 #include "game/wardrobe/rig/BodyParts.h"
 #include "game/wardrobe/rig/CharacterBuilder.h"
@@ -31,6 +33,10 @@ constexpr float TimerFontSize = 96;
 constexpr std::array<Vec3, 5> StartPoints{Vec3{0, 560, 0}, Vec3{0, 200, 0}, Vec3{0, -120, 0},
                                           Vec3{-200, 20, 0}, Vec3{0, -620, 0}};
 } // namespace
+
+void KeepClearOfTheHeader(engine::Node& label) {
+    label.AddComponent<TopClearanceScript>()->clearance = CurrencyHeaderHeight;
+}
 
 OtherCharacterRandomClothSelectScript* BuildRival(engine::Node& root) {
     auto rivalNode = engine::Node::Create("Rival");
@@ -69,6 +75,8 @@ OtherCharacterRandomClothSelectScript* BuildRival(engine::Node& root) {
     style.color = art::colors::White;
     style.shadow = true;
     rival->TimerText = widgets::AddLabel(*timerCanvas, "TimerText", "", TimerPosition, TimerSize, style);
+    KeepClearOfTheHeader(*rival->TimerText->GetNode());
+    if (engine::Node* badge = figure->Find("ScoreCanvas/ScoreObject")) KeepClearOfTheHeader(*badge);
 
     rival->OtherCharacter = other;
     rival->BlackBody = silhouette->GetNode();

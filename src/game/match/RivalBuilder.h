@@ -16,4 +16,7 @@ class OtherCharacterRandomClothSelectScript;
 //   Rival/OtherCharacter/MainCharacter/StartPoint0..  where the rival's shares start
 OtherCharacterRandomClothSelectScript* BuildRival(engine::Node& root);
 
+// Lowers a label over a figure's head when the header (and a top inset) would cover it.
+void KeepClearOfTheHeader(engine::Node& label);
+
 } // namespace game

@@ -26,9 +26,9 @@ public:
                                                CategoryDataStore* makeupcategorydatastore,
                                                std::function<void()> callback)>;
     using otherplayerscoreadd = engine::Signal<void(std::function<void()> callback)>;
-    static inline getscoreaddobject GetScoreAddObject;
-    static inline playerscoreadd PlayerScoreAdd;
-    static inline otherplayerscoreadd OtherPlayerScoreAdd;
+    static inline engine::StaticSlot<getscoreaddobject> GetScoreAddObject;
+    static inline engine::StaticSlot<playerscoreadd> PlayerScoreAdd;
+    static inline engine::StaticSlot<otherplayerscoreadd> OtherPlayerScoreAdd;
 
     // --- scene values ---
     // Builds one flying score (unparented); the ring holds TotalSpawn of them.

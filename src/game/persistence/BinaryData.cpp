@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/ProcessState.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Log.h"
 #include "engine/services/Preferences.h"
@@ -24,6 +25,14 @@ engine::IClock& DefaultClock() {
     static engine::SystemClock clock;
     return clock;
 }
+
+// A session's start and end put the bindings back to the built-in defaults.
+const engine::ResetHook bindingReset{[] {
+                                         BinaryData::BindPreferences(nullptr);
+                                         BinaryData::BindClock(nullptr);
+                                         BinaryData::BindLog(nullptr);
+                                     },
+                                     [] { return !g_preferences && !g_clock && !g_log; }};
 
 } // namespace
 

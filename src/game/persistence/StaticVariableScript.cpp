@@ -20,4 +20,10 @@ void StaticVariableScript::ResetToDefaults() {
     LoseReward = 0;
 }
 
+bool StaticVariableScript::AtDefaults() {
+    return CurrentLevel == 0 && PlayerScore == 0 && OtherPlayerScore == 0 && SinglePlayerCheck &&
+           CurrentMode == 0 && OtherPlayerName.empty() && ScoreRequired == 0 && WinReward == 0 &&
+           LoseReward == 0;
+}
+
 } // namespace game

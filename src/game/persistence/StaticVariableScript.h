@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 // The state of the match being set up or played. Static and in memory only: the main
@@ -28,9 +30,12 @@ public:
     // Sets ScoreRequired, WinReward and LoseReward, in that order; nothing else.
     static void PlayDataSet(int32_t scorerequired, int32_t winreward, int32_t losereward);
 
-    // Puts every field back to its process-start value, so each test (or the harness's
-    // fresh game) starts as a new process would.
+private:
+    // Every field back to its process-start value. Owned by the process state: each
+    // session starts and ends with the defaults, as a new process would.
     static void ResetToDefaults();
+    static bool AtDefaults();
+    static inline engine::ResetHook MatchStateReset{&ResetToDefaults, &AtDefaults};
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/progression/LevelContent.h"
 
+#include "engine/core/ProcessState.h"
 #include "game/content/ContentReader.h"
 #include "game/wardrobe/Catalogue.h"
 
@@ -100,6 +101,10 @@ std::unique_ptr<LevelContent>& Held() {
     static std::unique_ptr<LevelContent> held;
     return held;
 }
+
+// The content carries state of the run (the data assets' read positions), so each session
+// starts from the files again.
+const engine::ResetHook contentReset{[] { Held().reset(); }, [] { return !Held(); }};
 
 } // namespace
 

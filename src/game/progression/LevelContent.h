@@ -22,8 +22,8 @@ struct LevelContentLoadResult {
     LevelContentData data;
 };
 
-// The level content, read once per process from <assets>/data/levels and kept (the data
-// assets' read positions live as long). Main thread only.
+// The level content, read once from <assets>/data/levels and kept until the session ends
+// (the data assets' read positions live as long). Main thread only.
 class LevelContent {
 public:
     // Reads levels.json, cities.json, characters.json, level_backgrounds.json and

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/progression/LevelMapScript.h"
-#include "game/progression/ProgressionPendingSlots.h"
-#include "game/ui/PendingSlots.h"
+#include "game/progression/ProgressionServiceSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/ui/PopupPaths.h"
 

@@ -28,20 +28,21 @@ public:
     using clickonmapbuttonstartgamepanelopen = void();
 
     // Answered (while enabled) by GetCityNameFunction: the level list's next city name.
-    static inline engine::Signal<getcityname> GetCityName;
+    static inline engine::StaticSlot<getcityname> GetCityName;
     // By LevelPanelOpenFunction: the main menu's level-list button.
-    static inline engine::Signal<levelpanelopen> LevelPanelOpen;
+    static inline engine::StaticSlot<levelpanelopen> LevelPanelOpen;
     // By the map camera's CameraMoveOnLevel: glide to `levelpos`, then open the start popup.
-    static inline engine::Signal<cameramoveonmaplevel> CameraMoveOnLevelMap;
+    static inline engine::StaticSlot<cameramoveonmaplevel> CameraMoveOnLevelMap;
     // By AutoCameraMove.
-    static inline engine::Signal<autocameramoveonlevel> AutoCameraMoveOnLevel;
+    static inline engine::StaticSlot<autocameramoveonlevel> AutoCameraMoveOnLevel;
     // By GameStartPanelOpenFunction: the map camera after a glide, a tap on the current marker.
-    static inline engine::Signal<gamestartpanelopen> GameStartPanelOpen;
+    static inline engine::StaticSlot<gamestartpanelopen> GameStartPanelOpen;
     // By ClickOnMapButtonStartGamePanelOpenFunction: the play control, and popups closing.
-    static inline engine::Signal<clickonmapbuttonstartgamepanelopen> ClickOnMapButtonStartGamePanelOpen;
+    static inline engine::StaticSlot<clickonmapbuttonstartgamepanelopen> ClickOnMapButtonStartGamePanelOpen;
 
     // The main menu's level progression; set on wake, cleared when it goes.
-    static inline LevelManagerScript* Instance = nullptr;
+    static inline engine::StaticInstance<LevelManagerScript> Instance{
+        "the \"LevelManager\" node of MainMenu's world map (BuildWorldMap)"};
     static inline GameDataSave gameDataSave;
     static inline const std::string LevelSaveString = "LevelSaveString";
 

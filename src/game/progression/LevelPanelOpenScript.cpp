@@ -1,7 +1,7 @@
 #include "game/progression/LevelPanelOpenScript.h"
 
 #include "game/progression/LevelManagerScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 namespace game::progression_slots {
 
 // The level-start popup has grown in: MainMenuTutorialScript::TutorialStart.
-inline engine::Signal<void()> StartPopupShown;
+inline engine::StaticSlot<void()> StartPopupShown;
 // A start button of the level-start popup was pressed:
 // MainMenuTutorialScript::MainMenuStartTutorialComplete.
-inline engine::Signal<void()> StartPopupMatchChosen;
+inline engine::StaticSlot<void()> StartPopupMatchChosen;
 
 // A level of the level list was chosen: MainMenuControllerScript::MapButtonClick, which
 // selects the map tab and closes any popup. The main-menu scene joins the two.
-inline engine::Signal<void()> MapButtonClick;
+inline engine::StaticSlot<void()> MapButtonClick;
 
 } // namespace game::progression_slots

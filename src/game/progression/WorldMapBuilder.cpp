@@ -143,6 +143,9 @@ void BuildMenuButtons(engine::Node& canvas, WorldMapParts& parts) {
     engine::Node& listNode = *list->GetNode();
     auto* opener = listNode.AddComponent<LevelPanelOpenScript>();
     listNode.AddComponent<Listener>()->connection = list->AddListener([opener] { opener->levelPanelOpen(); });
+    // Both sit just above the bottom bar, which keeps to the bottom edge.
+    widgets::AnchorBottom(playNode);
+    widgets::AnchorBottom(listNode);
     parts.playButton = &playNode;
     parts.levelListButton = &listNode;
 }

@@ -1,6 +1,6 @@
 #include "game/scenes/MainMenuLinks.h"
 
-#include "game/progression/ProgressionPendingSlots.h"
+#include "game/progression/ProgressionServiceSlots.h"
 #include "game/progression/ProgressionSlots.h"
 #include "game/shell/MainMenuControllerScript.h"
 #include "game/shell/analytics/CustomAnaltyics.h"

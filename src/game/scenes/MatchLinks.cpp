@@ -1,7 +1,7 @@
 #include "game/scenes/MatchLinks.h"
 
 #include "game/features/tasks/TaskManagerScript.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/shell/analytics/CustomAnaltyics.h"
 #include "game/shell/profile/ProfileScripts.h"

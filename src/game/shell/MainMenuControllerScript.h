@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 
 namespace game {
 
@@ -16,11 +17,11 @@ public:
     using mapbuttonclick = void();
     using bottommove = void();
     // Answered by every enabled tab with SelectedImageStatus.
-    static inline engine::Signal<allbuttondisable> AllButtonDisable;
+    static inline engine::StaticSlot<allbuttondisable> AllButtonDisable;
     // Answered with MapButtonFunction; the level buttons call it.
-    static inline engine::Signal<mapbuttonclick> MapButtonClick;
+    static inline engine::StaticSlot<mapbuttonclick> MapButtonClick;
     // Answered with BottomMoveFunction; the match popups call it on their first frame.
-    static inline engine::Signal<bottommove> BottomMove;
+    static inline engine::StaticSlot<bottommove> BottomMove;
 
     MainMenuButtonScript* MapButton = nullptr;
     // The bottom bar's node and where it slides to (local position).

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -12,7 +13,7 @@ public:
     using mainmenuotherbuttonstatus = void(bool status);
     // Answered with MainMenuOtherButtonStatusFunction; the popup controller calls it with
     // false when the vote popup has opened and with true when the tabs close it.
-    static inline engine::Signal<mainmenuotherbuttonstatus> MainMenuOtherButtonStatus;
+    static inline engine::StaticSlot<mainmenuotherbuttonstatus> MainMenuOtherButtonStatus;
 
     engine::CanvasGroup* MainMenuCanvasGroup = nullptr;
 

@@ -1,7 +1,7 @@
 #include "game/shell/SettingPanelOpenScript.h"
 
 #include "engine/ui/Button.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ProcessState.h"
 #include "engine/ui/Image.h"
 
 #include <string>
@@ -12,6 +13,7 @@ class SplashSceneScript : public engine::Component {
 public:
     // Set by the app for a verbose run: the splash then leaves the debug log on.
     static inline bool KeepLogOn = false;
+    static inline engine::ResetHook KeepLogOnReset{[] { KeepLogOn = false; }, [] { return !KeepLogOn; }};
 
     // The scene loaded after the splash.
     std::string SceneName = "MainMenu";

@@ -2,6 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/StaticSlot.h"
 #include "game/persistence/GameDataSave.h"
 
 #include <string>
@@ -37,16 +39,17 @@ public:
     using makeupitembuttonstatuschange = engine::Signal<void(bool status)>;
     using makeupcategorybuttonstatuschange = engine::Signal<void(bool status)>;
     // The wardrobe panel: click handling of the pooled item buttons.
-    static inline categoryitembuttonstatus CategoryItemButtonStatus;
+    static inline engine::StaticSlot<categoryitembuttonstatus> CategoryItemButtonStatus;
     // The wardrobe panel: click handling of the category buttons.
-    static inline categorybuttonstatus CategoryButtonStatus;
+    static inline engine::StaticSlot<categorybuttonstatus> CategoryButtonStatus;
     // The makeup panel: click handling of the pooled makeup item buttons.
-    static inline makeupitembuttonstatuschange MakeupItemButtonStatusChange;
+    static inline engine::StaticSlot<makeupitembuttonstatuschange> MakeupItemButtonStatusChange;
     // The makeup panel: click handling of the makeup category buttons.
-    static inline makeupcategorybuttonstatuschange MakeUpCategoryButtonStatusChange;
+    static inline engine::StaticSlot<makeupcategorybuttonstatuschange> MakeUpCategoryButtonStatusChange;
 
     // The tutorial of the current gameplay scene; set on wake, cleared when it goes.
-    static inline GamePlayTutorialScript* Instance = nullptr;
+    static inline engine::StaticInstance<GamePlayTutorialScript> Instance{
+        "the \"GamePlayTutorial\" node of GamePlay (tutorials::BuildTutorialPanels)"};
     // Uses the process-wide preferences binding (see BinaryData).
     static inline GameDataSave gameDataSave;
 

@@ -10,8 +10,7 @@ namespace game::tutorials {
 
 namespace {
 using engine::Vec2;
-constexpr Vec2 FullScreen{engine::Engine::LayoutWidth, engine::Engine::LayoutHeight};
-// Above the level-start popup's card, clear of its buttons.
+// Above the level-start popup's card, clear of its buttons; both stay centred.
 constexpr Vec2 CardPosition{0, 520};
 constexpr Vec2 CardSize{820, 260};
 constexpr Vec2 TextSize{700, 180};
@@ -26,7 +25,7 @@ MainMenuTutorialScript* BuildMainMenuTutorial(engine::Node& root) {
 
     engine::Color dim = art::colors::Dim;
     dim.a = BlockerAlpha;
-    engine::Node* blocker = widgets::AddColor(*canvas, "UiBlockPanel", dim, {0, 0}, FullScreen)->GetNode();
+    engine::Node* blocker = widgets::AddScreenColor(*canvas, "UiBlockPanel", dim)->GetNode();
 
     engine::Image* card = widgets::AddSliced(*canvas, "StartPanel", art::Panel, CardPosition, CardSize, 0.7f);
     card->raycastTarget = false;

@@ -17,7 +17,8 @@ namespace game {
 class MainMenuTutorialScript : public engine::Component {
 public:
     // The main menu's tutorial; set on wake, cleared when it goes.
-    static inline MainMenuTutorialScript* Instance = nullptr;
+    static inline engine::StaticInstance<MainMenuTutorialScript> Instance{
+        "the \"MainMenuTutorial\" node of MainMenu (BuildMainMenuTutorial)"};
 
     GameDataSave gameDataSave;
     engine::Node* MainCanvas = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/ads/ADManager.h"
 #include "game/ui/AlertPopup.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

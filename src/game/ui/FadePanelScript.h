@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "engine/ui/Image.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class FadePanelScript : public engine::Component {
 public:
     using panelfadeinandout = void(std::function<void()> funRun);
     // Answered by the enabled FadePanelScript.
-    static inline engine::Signal<panelfadeinandout> PanelFadeInAndOut;
+    static inline engine::StaticSlot<panelfadeinandout> PanelFadeInAndOut;
 
     engine::Node* CanvasObject = nullptr;
     engine::Image* PanelImage = nullptr;

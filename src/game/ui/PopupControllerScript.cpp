@@ -5,7 +5,7 @@
 #include "game/features/vote/VoteCharacterScript.h"
 #include "game/shell/MainMenuOtherButtonCanvasScript.h"
 #include "game/ui/AlertPopup.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 
 #include <algorithm>

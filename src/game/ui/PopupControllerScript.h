@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticInstance.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,8 @@ class SpinWheelManagerScript;
 class PopupControllerScript : public engine::Component {
 public:
     // The controller of the current scene; set on wake, cleared when it goes.
-    static inline PopupControllerScript* Instance = nullptr;
+    static inline engine::StaticInstance<PopupControllerScript> Instance{
+        "the \"PopupController\" node of every scene (scenes::BuildPopupFrame)"};
 
     // --- scene fields ---
     // Holds the popups and the background; its sorting order is the popup layer (3, 4, 6, 10).

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 namespace fs = std::filesystem;
@@ -17,6 +19,14 @@ std::string& SetDir() {
     static std::string dir;
     return dir;
 }
+
+// The catalogue carries state of the run (makeup unlocked by an advertisement), so each
+// session starts from the files again, in the folder that session sets.
+const engine::ResetHook catalogueReset{[] {
+                                           Held().reset();
+                                           SetDir().clear();
+                                       },
+                                       [] { return !Held() && SetDir().empty(); }};
 } // namespace
 
 Catalogue Catalogue::Failed(std::string error) {
@@ -64,10 +74,6 @@ std::string Catalogue::LoadInstanceFrom(const std::string& catalogueFolder) {
     CatalogueLoadResult r = CatalogueLoader::LoadFolder(catalogueFolder);
     Held() = std::make_unique<Catalogue>(r.ok ? Catalogue(std::move(r.data)) : Failed(r.error));
     return r.error;
-}
-
-void Catalogue::Reset() {
-    Held().reset();
 }
 
 } // namespace game

@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The game's catalogue, read once per process from <assets>/data/catalogue and kept.
+// The game's catalogue, read once per session from <assets>/data/catalogue and kept until
+// the session's end (the process state forgets it then, with the folder set).
 //
 // Ownership of the run-time flag `WatchAdItemUnlock`:
 //  - the clothing containers here are read-only; the wardrobe controller takes its own copy
@@ -32,8 +33,6 @@ public:
     // Tests: loads the process-wide catalogue from a catalogue folder at once, replacing a
     // loaded one (picture names are not looked up). Returns "" or the fault.
     static std::string LoadInstanceFrom(const std::string& catalogueFolder);
-    // Forgets the loaded catalogue; the next Instance() reads the files again.
-    static void Reset();
 
     explicit Catalogue(CatalogueData data) : m_data(std::move(data)) {}
     static Catalogue Failed(std::string error);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/wardrobe/CategoryData.h"
 
@@ -13,20 +14,18 @@ namespace engine {
 class Node;
 }
 
-// Slots and services the dress-up area calls whose owners are not built yet. Each entry
-// moves to its owner when that class is built, and the wardrobe code switches to the
-// owner's slot then. An entry with no answer does nothing, which is what the callers
-// expect of an absent optional service (the sound manager) or of a judging flow that is
-// not in the scene.
+// Services of higher subsystems that the dress-up area calls: the sound manager and the
+// judging flow answer them while they exist. An entry with no answer does nothing, which
+// is what the callers expect of an absent optional service (the sound manager) or of a
+// judging flow that is not in the scene.
 namespace game::wardrobe_slots {
 
-// Stand-in for SoundManagerScript::Instance->PlaySound(BuyProduct), guarded by the
-// instance test: the purchase jingle after an item was bought.
-inline engine::Signal<void()> PlayBuyProductSound;
+// SoundManagerScript::PlaySound(BuyProduct): the purchase jingle after an item was bought.
+inline engine::StaticSlot<void()> PlayBuyProductSound;
 // The preview request: the judging flow (PreviewManagerScript, which publishes this slot
 // as its PreviewConfirm) asks the player to confirm the look; `againcallback` brings the
 // dress-up back. Declared here so that the wardrobe never includes the match.
-inline engine::Signal<void(std::function<void()> againcallback)> PreviewConfirm;
+inline engine::StaticSlot<void(std::function<void()> againcallback)> PreviewConfirm;
 
 } // namespace game::wardrobe_slots
 
@@ -70,26 +69,26 @@ public:
     using previewback = engine::Signal<void()>;
 
     // Answered by the wardrobe panel.
-    static inline getcategorybutton GetCategoryButton;
-    static inline getspecificcategorybutton GetSpecificCategoryButton;
+    static inline engine::StaticSlot<getcategorybutton> GetCategoryButton;
+    static inline engine::StaticSlot<getspecificcategorybutton> GetSpecificCategoryButton;
     // The category bar slides away / back (the buy popup opens / closes; the popup
     // controller calls them).
-    static inline categoryobejctmove CategoryObejctMove;
-    static inline categoryobjectdefault CategoryObjectDefault;
-    static inline categoryitemallbuttondisable CategoryItemAllButtonDisable;
-    static inline getcateogryitembutton GetCateogryItemButton;
-    static inline categoryitemmove CategoryItemMove;
-    static inline getpreviewbutton GetPreviewButton;
-    static inline categorybuttontickstatus CategoryButtonTickStatus;
-    static inline categorypanelopen CategoryPanelOpen;
-    static inline previewback PreviewBack;
+    static inline engine::StaticSlot<categoryobejctmove> CategoryObejctMove;
+    static inline engine::StaticSlot<categoryobjectdefault> CategoryObjectDefault;
+    static inline engine::StaticSlot<categoryitemallbuttondisable> CategoryItemAllButtonDisable;
+    static inline engine::StaticSlot<getcateogryitembutton> GetCateogryItemButton;
+    static inline engine::StaticSlot<categoryitemmove> CategoryItemMove;
+    static inline engine::StaticSlot<getpreviewbutton> GetPreviewButton;
+    static inline engine::StaticSlot<categorybuttontickstatus> CategoryButtonTickStatus;
+    static inline engine::StaticSlot<categorypanelopen> CategoryPanelOpen;
+    static inline engine::StaticSlot<previewback> PreviewBack;
     // Answered by this controller.
-    static inline previouscategoryitemselect PreviousCategoryItemSelect;
-    static inline getstorecategorydata GetStoreCategoryData;
+    static inline engine::StaticSlot<previouscategoryitemselect> PreviousCategoryItemSelect;
+    static inline engine::StaticSlot<getstorecategorydata> GetStoreCategoryData;
     // The container of the current mode (null when the mode has none).
-    static inline getcategorydatacontainerscriptable GetCategoryDataContainerScriptable;
+    static inline engine::StaticSlot<getcategorydatacontainerscriptable> GetCategoryDataContainerScriptable;
     // A copy of CategoryUse.
-    static inline getcategoryuse GetCategoryUse;
+    static inline engine::StaticSlot<getcategoryuse> GetCategoryUse;
 
     // --- scene fields ---
     // The clothing score record: Title and Description set with the scene; the list is

@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/wardrobe/CategoryButtonScript.h"
 #include "game/wardrobe/CategoryItemButtonScript.h"
 #include "game/wardrobe/CategoryManagerScript.h"
@@ -174,6 +174,7 @@ void CategoryPanelScript::PreviewBack() {
     CategoryDefault();
     CategoryItemDefault();
     if (PreviewButton) PreviewButton->SetActive(true);
+    if (MakeupButtonPlace) MakeupButtonPlace->SetActive(true);
 }
 
 void CategoryPanelScript::CategoryButtonStatus(bool status) {
@@ -195,6 +196,7 @@ void CategoryPanelScript::PreviewFunction() {
     CategoryMove();
     CategoryItemMove(nullptr);
     if (PreviewButton) PreviewButton->SetActive(false);
+    if (MakeupButtonPlace) MakeupButtonPlace->SetActive(false);
     CharacterMoveController::MoveToPreviewPosition();
     slots::PlayButtonSound();
     if (GamePlayTutorialScript* tutorial = GamePlayTutorialScript::Instance)

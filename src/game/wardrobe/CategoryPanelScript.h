@@ -34,6 +34,9 @@ public:
     engine::Node* CategoryPanel = nullptr;
     engine::Node* BackButton = nullptr;
     engine::Node* PreviewButton = nullptr;
+    // Hidden with the preview button while the look is judged: makeup mid-tally would
+    // move the character off the stage.
+    engine::Node* MakeupButtonPlace = nullptr;
     // Builds one category button (a node with a CategoryButtonScript).
     engine::TemplateBuilder CategoryButton;
     engine::Node* CategoryButtonParent = nullptr;

@@ -55,6 +55,7 @@ engine::Node* BuildWardrobeArea(engine::Node* canvasParent, const WardrobeAreaSe
     panel->CategoryPanel = bars;
     panel->BackButton = settings.backButton;
     panel->PreviewButton = preview->GetNode();
+    panel->MakeupButtonPlace = makeupPlace;
     panel->CategoryButton = item_strip::CategoryTabTemplate(CategoryTab);
     panel->CategoryButtonParent = bar.row;
     panel->CategoryObject = bar.node;

@@ -22,6 +22,10 @@ bool OpenDevice() {
 } // namespace
 
 SdlMixerAudio::~SdlMixerAudio() {
+    if (m_opener.joinable()) {
+        m_opener.join();
+        FinishOpening(); // so that what the thread opened is closed below
+    }
     if (!m_open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -35,11 +39,45 @@ SdlMixerAudio::~SdlMixerAudio() {
 }
 
 bool SdlMixerAudio::Open() {
+    if (m_state == State::Closed) StartOpening();
+    if (m_opener.joinable()) m_opener.join();
+    return Settle() == State::Open;
+}
+
+void SdlMixerAudio::StartOpening() {
+    if (m_state != State::Closed) return;
+    m_state = State::Opening;
+    m_openerDone = false;
+    // Only the real device's open runs here: no hints, no log (neither is thread-safe).
+    m_opener = std::thread([this] {
+        Mix_Init(MIX_INIT_OGG);
+        m_deviceOpened = OpenDevice();
+        if (!m_deviceOpened) m_deviceError = SDL_GetError(); // SDL keeps errors per thread
+        m_openerDone.store(true, std::memory_order_release);
+    });
+}
+
+SdlMixerAudio::State SdlMixerAudio::Settle() {
+    if (m_state == State::Opening && m_openerDone.load(std::memory_order_acquire)) {
+        if (m_opener.joinable()) m_opener.join();
+        m_state = FinishOpening() ? State::Open : State::Failed;
+        if (m_waitingMusic && m_open) {
+            const MusicRequest request = *m_waitingMusic;
+            m_waitingMusic.reset();
+            if (auto clip = LoadClip(request.clip)) {
+                if (PlayMusic(*clip, request.volume, request.loop)) m_musicVoice = request.voice;
+            }
+        }
+        m_waitingMusic.reset();
+    }
+    return m_state;
+}
+
+bool SdlMixerAudio::FinishOpening() {
     if (m_open) return true;
-    Mix_Init(MIX_INIT_OGG);
-    if (!OpenDevice()) {
-        const std::string reason = SDL_GetError();
-        // No device: the dummy driver still keeps the mixer's time, silently.
+    if (!m_deviceOpened) {
+        const std::string reason = m_deviceError;
+        // No device: the dummy driver still keeps the mixer's time, silently. It opens at once.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice()) {
             m_log.Warning("audio: no sound device (" + reason + "); the game runs silent");
@@ -137,6 +175,11 @@ engine::VoiceId SdlMixerAudio::PlayEffect(const engine::AudioClip& clip, float v
 }
 
 engine::VoiceId SdlMixerAudio::PlayMusic(const engine::AudioClip& clip, float volume, bool loop) {
+    if (Settle() == State::Opening) {
+        // The menu's music is asked for in the first frames: keep it for when sound is on.
+        m_waitingMusic = std::make_unique<MusicRequest>(MusicRequest{clip.name, volume, loop, m_nextVoice++});
+        return m_waitingMusic->voice;
+    }
     Sound* sound = Find(clip);
     if (!sound) return 0;
     if (!sound->music) {
@@ -154,6 +197,7 @@ engine::VoiceId SdlMixerAudio::PlayMusic(const engine::AudioClip& clip, float vo
 }
 
 void SdlMixerAudio::Stop(engine::VoiceId voice) {
+    if (m_waitingMusic && voice == m_waitingMusic->voice) m_waitingMusic.reset();
     if (!m_open || voice == 0) return;
     if (voice == m_musicVoice) {
         Mix_HaltMusic();
@@ -168,6 +212,7 @@ void SdlMixerAudio::Stop(engine::VoiceId voice) {
 }
 
 bool SdlMixerAudio::IsPlaying(engine::VoiceId voice) const {
+    if (m_waitingMusic && voice == m_waitingMusic->voice) return true;
     if (!m_open || voice == 0) return false;
     if (voice == m_musicVoice) return Mix_PlayingMusic() != 0;
     const int channel = ChannelOf(voice);
@@ -175,6 +220,7 @@ bool SdlMixerAudio::IsPlaying(engine::VoiceId voice) const {
 }
 
 void SdlMixerAudio::SetVolume(engine::VoiceId voice, float volume) {
+    if (m_waitingMusic && voice == m_waitingMusic->voice) m_waitingMusic->volume = volume;
     if (!m_open || voice == 0) return;
     if (voice == m_musicVoice) {
         Mix_VolumeMusic(MixVolume(volume));
@@ -191,18 +237,21 @@ void SdlMixerAudio::StopAllEffects() {
 }
 
 void SdlMixerAudio::StopMusic() {
+    m_waitingMusic.reset();
     if (!m_open) return;
     Mix_HaltMusic();
     m_musicVoice = 0;
 }
 
 bool SdlMixerAudio::IsMusicPlaying() const {
+    if (m_waitingMusic) return true;
     return m_open && m_musicVoice != 0 && Mix_PlayingMusic() != 0;
 }
 
 void SdlMixerAudio::SetPaused(bool paused) {
-    if (!m_open || paused == m_paused) return;
-    m_paused = paused;
+    if (paused == m_paused) return;
+    m_paused = paused; // kept while opening, so music that starts later starts paused
+    if (!m_open) return;
     if (paused) {
         Mix_Pause(-1);
         Mix_PauseMusic();

@@ -2,9 +2,11 @@
 #include "engine/audio/AudioBackend.h"
 #include "platform/sdl2/PlatformLog.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -18,6 +20,11 @@ namespace platform {
 // Opening: when the sound device cannot be opened, the mixer retries on SDL's dummy
 // driver (the game runs and keeps time, silently); when even that fails, Open returns
 // false and the caller falls back to the null backend. Either way one warning says so.
+//
+// Opening a real device can take a tenth of a second (longer when it fails), so a run
+// starts it on a thread (StartOpening) and polls Settle() between frames: the game draws
+// its first frames meanwhile. Until it has settled the mixer plays nothing (effects are
+// dropped, music asked for is remembered and starts once the device is open).
 class SdlMixerAudio final : public engine::IAudioBackend {
 public:
     static constexpr int Channels = 32;
@@ -27,7 +34,14 @@ public:
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
+    // Opens and waits for the device; true when sound (real or dummy) is on.
     bool Open();
+    // Starts opening the device on a thread; returns at once.
+    void StartOpening();
+    enum class State { Closed, Opening, Open, Failed };
+    // Between frames: finishes an opening whose thread is done (main-thread work and the
+    // log lines) and says where it stands. Never waits.
+    State Settle();
     bool IsOpen() const { return m_open; }
     // The SDL audio driver in use ("pulseaudio", "dummy", ...).
     const std::string& Driver() const { return m_driver; }
@@ -55,10 +69,25 @@ private:
     Sound* Find(const engine::AudioClip& clip);
     void ReportBroken(Sound& sound, const std::string& what);
     int ChannelOf(engine::VoiceId voice) const;
+    // The opening's last steps on the main thread: the dummy fallback, channels, log.
+    bool FinishOpening();
+
+    struct MusicRequest {
+        std::string clip;
+        float volume = 1;
+        bool loop = false;
+        engine::VoiceId voice = 0;
+    };
 
     std::string m_assetsDir;
     PlatformLog& m_log;
     bool m_open = false;
+    State m_state = State::Closed;
+    std::thread m_opener;
+    std::atomic<bool> m_openerDone{false};
+    bool m_deviceOpened = false; // the thread's result, read once it is done
+    std::string m_deviceError;
+    std::unique_ptr<MusicRequest> m_waitingMusic;
     bool m_paused = false;
     std::string m_driver;
     std::map<std::string, Sound> m_sounds;

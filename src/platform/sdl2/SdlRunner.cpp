@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/sdl2/FrameChange.h"
 #include "platform/sdl2/PauseTracker.h"
 #include "platform/sdl2/SdlDrawListRenderer.h"
 #include "platform/sdl2/SdlInput.h"
@@ -16,6 +17,19 @@
 
 namespace platform {
 
+// Events after which the window's pixels are not what was presented last.
+static bool NeedsRedraw(const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: return true;
+    default: return false;
+    }
+}
+
 // Declared in the order they must start; they end in reverse (textures before renderers).
 struct SdlRunner::Platform {
     SdlFonts fonts;
@@ -25,6 +39,8 @@ struct SdlRunner::Platform {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawListRenderer> drawer;
     std::unique_ptr<engine::IAudioBackend> audio;
+    // The mixer while its device is still opening (it is also `audio`); null once settled.
+    SdlMixerAudio* openingMixer = nullptr;
 };
 
 SdlRunner::SdlRunner(SdlRunConfig config) : m_config(std::move(config)) {
@@ -85,10 +101,13 @@ int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
             p.drawer->Sprites().immediate = offscreen;
             m_drawer = p.drawer.get();
 
-            // A screenshot run makes no sound; a windowed one falls back to silence.
+            // A screenshot run makes no sound; a windowed one falls back to silence. The
+            // device opens on a thread while the first frames are drawn.
             if (!offscreen) {
                 auto mixer = std::make_unique<SdlMixerAudio>(m_config.assetsDir, m_log);
-                if (mixer->Open()) p.audio = std::move(mixer);
+                mixer->StartOpening();
+                p.openingMixer = mixer.get();
+                p.audio = std::move(mixer);
             }
             if (!p.audio)
                 p.audio = std::make_unique<engine::NullAudioBackend>(m_config.assetsDir, &engine.GetLog());
@@ -148,6 +167,16 @@ int SdlRunner::RunScreenshot(engine::Engine& engine, Platform& p) {
     return 0;
 }
 
+void SdlRunner::SettleAudio(engine::Engine& engine, Platform& p) {
+    const SdlMixerAudio::State state = p.openingMixer->Settle();
+    if (state == SdlMixerAudio::State::Opening) return;
+    p.openingMixer = nullptr;
+    if (state == SdlMixerAudio::State::Open) return;
+    // Not even the dummy driver: the null backend keeps the clips' time instead.
+    p.audio = std::make_unique<engine::NullAudioBackend>(m_config.assetsDir, &engine.GetLog());
+    engine.SetAudio(p.audio.get());
+}
+
 int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
     engine::SceneRenderer scene(engine);
     scene.SetSpriteSizeLookup(
@@ -163,6 +192,9 @@ int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
     const bool paced = m_config.pace && !(p.window->Accelerated() && m_config.window.vsync);
     long frameCount = 0;
     bool running = true;
+    engine::DrawList onScreen; // what the last presented frame showed
+    bool redraw = true;
+    m_presentedFrames = 0;
     while (running) {
         int winW = 0, winH = 0;
         p.window->Size(winW, winH);
@@ -178,6 +210,7 @@ int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
                 m_log.Info(pause.Paused() ? "application paused" : "application resumed");
             }
             input.Handle(e, engine.GetInput(), winW, winH, box);
+            if (NeedsRedraw(e)) redraw = true;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = double(now - start) / ticksPerSecond;
@@ -194,19 +227,29 @@ int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
                                             : float(std::min(0.25, double(now - last) / ticksPerSecond));
         last = now;
 
+        if (p.openingMixer) SettleAudio(engine, p);
         if (m_config.beforeFrame) m_config.beforeFrame(dt);
         engine.BeginFrame(dt);
         scene.Build(list);
-        p.drawer->Draw(list);
+        // A still screen is not drawn again: only a changed list, a window that lost its
+        // pixels or art still standing in for its final raster is.
+        const bool draw = redraw || !SameDrawing(list, onScreen);
+        if (draw) p.drawer->Draw(list);
         engine.EndFrame();
-        SDL_RenderPresent(p.renderer);
+        if (draw) {
+            SDL_RenderPresent(p.renderer);
+            ++m_presentedFrames;
+            std::swap(list, onScreen);
+            redraw = p.drawer->Sprites().StoodIn();
+        }
         ++frameCount;
 
         const bool wantText = engine.Events().FocusedInputField() != nullptr;
         if (wantText != bool(SDL_IsTextInputActive())) wantText ? SDL_StartTextInput() : SDL_StopTextInput();
         if (m_config.afterFrame && !m_config.afterFrame(frameCount)) running = false;
 
-        if (paced) {
+        // Vsync only paces frames that present.
+        if (paced || !draw) {
             // No vsync to wait on: about 60 frames a second.
             const double spent = double(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));

@@ -40,7 +40,7 @@ struct SdlRunConfig {
     // Called before every frame with the seconds it advances (real in a window, simulated
     // in screenshot mode); the caller moves its clock with it. Optional.
     std::function<void(double seconds)> beforeFrame;
-    // Called after every drawn and presented frame (frame counts from 1); returning false
+    // Called after every frame, presented or not (frame counts from 1); returning false
     // ends the run. For smoke tests that inject events with SDL_PushEvent. Optional.
     std::function<bool(long frame)> afterFrame;
 };
@@ -49,7 +49,8 @@ struct SdlRunConfig {
 // Run starts SDL, the fonts, the renderer and the sound, hands the engine the SDL text
 // measurer and audio backend, loads the first scene, and runs frames:
 //   events (pointer, text, pause and resume) -> Engine::BeginFrame -> the scene's draw
-//   list -> SdlDrawListRenderer -> Engine::EndFrame -> present.
+//   list -> SdlDrawListRenderer -> Engine::EndFrame -> present, the drawing and the
+//   present skipped when the list is the one already on screen.
 // While the application is paused (minimised, unfocused, in the background) no frames
 // run and the sound holds. When Run returns the engine has its default services back,
 // so it may outlive the runner. Main thread; one runner at a time.
@@ -70,11 +71,17 @@ public:
     ScreenMapping CurrentMapping() const;
     // While running: the draw list executor (its caches, for benchmarks and tests).
     SdlDrawListRenderer* Drawer() const { return m_drawer; }
+    // Frames of the windowed run drawn and presented so far. Every frame updates, but a
+    // frame that would show the same pixels as the one on screen is neither drawn nor
+    // presented (an idle menu costs no rendering).
+    long PresentedFrames() const { return m_presentedFrames; }
 
 private:
     struct Platform;
     int RunScreenshot(engine::Engine& engine, Platform& p);
     int RunWindowed(engine::Engine& engine, Platform& p);
+    // Between frames: hands the engine the null backend if the mixer could not open.
+    void SettleAudio(engine::Engine& engine, Platform& p);
     // Hands the engine the output's pixel size (the safe area stays the engine's setting).
     void SyncScreen(engine::Engine& engine) const;
 
@@ -82,6 +89,7 @@ private:
     PlatformLog m_log;
     Platform* m_platform = nullptr;
     SdlDrawListRenderer* m_drawer = nullptr;
+    long m_presentedFrames = 0;
 };
 
 } // namespace platform

@@ -65,6 +65,7 @@ std::string SdlSpriteCache::FileOf(const std::string& sprite) const {
 void SdlSpriteCache::BeginFrame(float outputScale) {
     ++m_frame;
     m_budgetLeft = rasterBudget;
+    m_standingIn = false;
     m_outputScale = outputScale > 0 ? outputScale : 1;
     if (m_frame % 60 != 0) return;
     for (auto& [name, entry] : m_entries) {
@@ -236,6 +237,7 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& sprite, engine::Vec2 pixels,
             const Want natural = WantFor(entry, entry.natural * m_outputScale);
             const bool growing = !immediate && want.w < natural.w && want.h < natural.h;
             use = Rasterise(sprite, entry, growing ? natural : want);
+            if (growing) m_standingIn = true;
         } else {
             Raster* standIn = StandIn(entry, want);
             const bool covers = standIn->w >= want.w && standIn->h >= want.h;
@@ -250,7 +252,10 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& sprite, engine::Vec2 pixels,
                 // Too big waits for the size to settle; too small is replaced at once.
                 if ((!covers || asked.frames >= settleFrames) && m_budgetLeft > 0)
                     use = Rasterise(sprite, entry, want);
-                if (!use && !entry.failed) use = standIn;
+                if (!use && !entry.failed) {
+                    use = standIn;
+                    m_standingIn = true;
+                }
             }
         }
     }

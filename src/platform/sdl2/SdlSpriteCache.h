@@ -67,6 +67,9 @@ public:
     size_t TextureBytes() const { return m_bytes; }
     int TextureCount() const;
     long RasterCount() const { return m_rasterCount; }
+    // True when a raster stood in for a size not made yet since BeginFrame: the same
+    // frame drawn again will look different.
+    bool StoodIn() const { return m_standingIn; }
     // Drops every texture (the renderer is about to go).
     void Clear();
 
@@ -108,6 +111,7 @@ private:
     std::unordered_map<std::string, Entry> m_entries;
     long m_frame = 0;
     int m_budgetLeft = 0;
+    bool m_standingIn = false;
     float m_outputScale = 1;
     size_t m_bytes = 0;
     long m_rasterCount = 0;

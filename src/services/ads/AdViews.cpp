@@ -58,10 +58,33 @@ engine::Text* AddText(engine::Node& parent, const std::string& name, std::string
     return label;
 }
 
+// Covers its parent on screens of every shape (the veil, the canvases).
+void Stretch(engine::Node& node) {
+    node.anchorMin = {0, 0};
+    node.anchorMax = {1, 1};
+}
+
 engine::Node* AddCanvas(engine::Node& parent, const std::string& name, int sortingOrder) {
     engine::Node* node = AddRect(parent, name, {0, 0}, Screen);
+    Stretch(*node);
     node->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     return node;
+}
+
+// 0, 0.5 or 1 on each axis: the screen edge or corner a box at `position` keeps to.
+Vec2 EdgeOf(AdPosition position) {
+    Vec2 edge{0.5f, 0.5f};
+    switch (position) {
+    case AdPosition::TopLeft: case AdPosition::CenterLeft: case AdPosition::BottomLeft: edge.x = 0; break;
+    case AdPosition::TopRight: case AdPosition::CenterRight: case AdPosition::BottomRight: edge.x = 1; break;
+    default: break;
+    }
+    switch (position) {
+    case AdPosition::TopLeft: case AdPosition::TopCenter: case AdPosition::TopRight: edge.y = 1; break;
+    case AdPosition::BottomLeft: case AdPosition::BottomCenter: case AdPosition::BottomRight: edge.y = 0; break;
+    default: break;
+    }
+    return edge;
 }
 
 std::string TitleOf(AdFormat format) {
@@ -88,7 +111,7 @@ FullScreenView BuildFullScreenAd(engine::Node& parent, const std::string& name, 
     view.root = AddCanvas(parent, name, sortingOrder);
     // The veil is a ray-cast target over the whole screen: nothing of the game under it
     // can be tapped while the ad is shown.
-    AddFill(*view.root, "Veil", Veil, {0, 0}, Screen);
+    Stretch(*AddFill(*view.root, "Veil", Veil, {0, 0}, Screen)->GetNode());
     engine::Node* card = AddFill(*view.root, "Card", Card, CardPosition, CardSize)->GetNode();
     engine::Node* badge = AddFill(*card, "Badge", Badge, BadgePosition - CardPosition, BadgeSize)->GetNode();
     AddText(*badge, "Label", "Test ad", {0, 0}, BadgeSize, 52, Ink);
@@ -148,14 +171,25 @@ engine::Rect BoxRect(AdFormat format, AdPosition position) {
     return {x - size.x / 2, y - size.y / 2, size.x, size.y};
 }
 
+float ReservedHeight(AdFormat format, AdPosition position) {
+    return format == AdFormat::Banner && EdgeOf(position).y != 0.5f ? BoxSize(format).y : 0;
+}
+
 BoxView BuildBoxAd(engine::Node& parent, const std::string& name, AdFormat format, AdPosition position,
                    Color background, int sortingOrder) {
     BoxView view;
     view.root = AddCanvas(parent, name, sortingOrder);
     const engine::Rect r = BoxRect(format, position);
-    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    // A banner on an edge lies in the strip it reserves: the screen's inset on that side
+    // grows by its height while it shows, so it is placed that far further out.
+    const Vec2 edge = EdgeOf(position);
+    const float reserved = ReservedHeight(format, position);
+    if (edge.y == 0) centre.y -= reserved;
+    if (edge.y == 1) centre.y += reserved;
     view.background = AddFill(*view.root, "Background", background, centre, {r.w, r.h});
     engine::Node& box = *view.background->GetNode();
+    box.anchorMin = box.anchorMax = edge;
     const Vec2 inner{r.w - 12, r.h - 12};
     engine::Image* creative = AddFill(box, "Creative", Creative, {0, 0}, inner);
     creative->raycastTarget = false;
@@ -172,7 +206,7 @@ BoxView BuildBoxAd(engine::Node& parent, const std::string& name, AdFormat forma
 engine::Button* BuildDebugger(engine::Node& parent, const std::string& name, const std::vector<std::string>& lines,
                               int sortingOrder) {
     engine::Node* root = AddCanvas(parent, name, sortingOrder);
-    AddFill(*root, "Veil", Veil, {0, 0}, Screen);
+    Stretch(*AddFill(*root, "Veil", Veil, {0, 0}, Screen)->GetNode());
     engine::Node* card = AddFill(*root, "Card", Card, {0, 0}, {960, 1500})->GetNode();
     AddText(*card, "Title", "Mediation debugger", {0, 650}, {860, 100}, 58, Accent);
     std::string text;

@@ -13,7 +13,8 @@ class Button;
 } // namespace engine
 
 // The local ad network's pictures: what a test advertisement looks like. Built with the
-// engine's own interface widgets on the 1080 x 1920 layout, centre-anchored.
+// engine's own interface widgets on the 1080 x 1920 layout: backdrops cover the screen,
+// cards stay centred, banners keep to their edge.
 namespace services::ads::views {
 
 struct FullScreenView {
@@ -37,8 +38,13 @@ struct BoxView {
 // A banner strip or a medium-rectangle box at one of the nine positions.
 BoxView BuildBoxAd(engine::Node& parent, const std::string& name, AdFormat format, AdPosition position,
                    engine::Color background, int sortingOrder);
-// Where a banner or a medium rectangle of `format` at `position` lies, in layout space.
+// Where a banner or a medium rectangle of `format` at `position` lies on the reference
+// screen with no inset, in layout space. On other screens it keeps to its edge or corner.
 engine::Rect BoxRect(AdFormat format, AdPosition position);
+// The strip a box at `position` keeps for itself while shown (layout units): a banner on
+// the top or bottom edge adds its height to that edge's safe-area inset, so that the
+// game's bars and buttons pinned to the edge move clear of it. 0 for the others.
+float ReservedHeight(AdFormat format, AdPosition position);
 
 // The mediation debugger: a list of the units and their states, and a close button.
 engine::Button* BuildDebugger(engine::Node& parent, const std::string& name, const std::vector<std::string>& lines,

@@ -163,6 +163,25 @@ void LocalAdNetwork::UpdateViewVisibility(Unit& unit) {
         Post(0, [this, format, id] { m_events[size_t(format)].revenuePaid(InfoFor(UnitFor(format, id))); });
     }
     if (unit.view) unit.view->SetActive(shown);
+    ReserveStrip(unit, shown && unit.view);
+}
+
+void LocalAdNetwork::ReserveStrip(Unit& unit, bool shown) {
+    const float height = shown ? views::ReservedHeight(unit.format, unit.position) : 0;
+    const bool top = views::BoxRect(unit.format, unit.position).y > 0;
+    const float wantTop = top ? height : 0, wantBottom = top ? 0 : height;
+    if (wantTop == unit.reservedTop && wantBottom == unit.reservedBottom) return;
+    // Only the difference is applied, so an inset set meanwhile (a notch, a rotation) stays.
+    engine::ScreenMetrics screen = GetEngine().Screen();
+    screen.safeTop += wantTop - unit.reservedTop;
+    screen.safeBottom += wantBottom - unit.reservedBottom;
+    unit.reservedTop = wantTop;
+    unit.reservedBottom = wantBottom;
+    GetEngine().SetScreen(screen);
+}
+
+void LocalAdNetwork::OnDestroy() {
+    for (auto& [key, unit] : m_units) ReserveStrip(unit, false);
 }
 
 // --- full-screen formats ---

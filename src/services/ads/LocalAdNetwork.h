@@ -74,6 +74,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     enum class UnitState { Idle, Loading, Ready, Showing };
@@ -86,6 +87,8 @@ private:
         AdPosition position = AdPosition::BottomCenter;
         engine::Color background = engine::Color::Black();
         engine::Node* view = nullptr;
+        // The inset this view added to the screen's top or bottom while it shows.
+        float reservedTop = 0, reservedBottom = 0;
     };
     struct Showing {
         bool active = false;
@@ -107,6 +110,8 @@ private:
 
     using Key = std::pair<int, std::string>;
     Unit& UnitFor(AdFormat format, const std::string& id);
+    // Adds (shown) or gives back (hidden) the strip a banner on an edge keeps clear.
+    void ReserveStrip(Unit& unit, bool shown);
     const Unit* FindUnit(AdFormat format, const std::string& id) const;
     double Now() const;
     // Runs `fire` from Update once `delay` seconds have passed, never in this frame.

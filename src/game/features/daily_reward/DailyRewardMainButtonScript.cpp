@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/features/daily_reward/DailyRewardScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

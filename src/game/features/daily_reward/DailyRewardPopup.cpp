@@ -5,7 +5,7 @@
 #include "game/features/FeatureServices.h"
 #include "game/features/daily_reward/DailyRewardButtonScript.h"
 #include "game/features/daily_reward/DailyRewardScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/services/DateTime.h"
-#include "game/economy/EconomyPendingSlots.h"
+#include "game/economy/EconomySlots.h"
 #include "game/features/daily_reward/DailyRewardData.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/ui/PopupInterfaces.h"
@@ -25,16 +25,17 @@ namespace game {
 // day pays once: a claim of a day already claimed is ignored.
 class DailyRewardScript : public engine::Component {
 public:
-    static inline DailyRewardScript* Instance = nullptr;
+    static inline engine::StaticInstance<DailyRewardScript> Instance{
+        "the \"DailyReward\" node of MainMenu (BuildDailyReward)"};
 
     // --- signal slots (static) ---
     using dailyrewardpanelopen = engine::Signal<void()>;
     using dailyrewardtimertextupdate = engine::Signal<void(std::string timewithoutsign, std::string timewithsign)>;
     using buttonstatusupdate = engine::Signal<void(bool status)>;
-    static inline dailyrewardpanelopen DailyRewardPanelOpen;
-    static inline dailyrewardtimertextupdate DailyRewardTimerTextUpdate;
+    static inline engine::StaticSlot<dailyrewardpanelopen> DailyRewardPanelOpen;
+    static inline engine::StaticSlot<dailyrewardtimertextupdate> DailyRewardTimerTextUpdate;
     // True when a reward is ready.
-    static inline buttonstatusupdate ButtonStatusUpdate;
+    static inline engine::StaticSlot<buttonstatusupdate> ButtonStatusUpdate;
     // The reward popup hides (false) and shows again (true) the day buttons' reward icons.
     // The same slot the reward presentation calls.
     static inline auto& ButtonIconDisable = economy_slots::ButtonIconDisable;

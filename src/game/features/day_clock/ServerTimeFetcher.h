@@ -19,6 +19,8 @@ class ServerTimeFetcher : public engine::Component {
 public:
     // The local time last captured (the wake, or the last reset).
     static inline engine::DateTime ServerDataSave;
+    static inline engine::ResetHook ServerDataSaveReset{[] { ServerDataSave = {}; },
+                                                        [] { return ServerDataSave.ticks == 0; }};
     static inline std::string ServerTimeSaveString = "ServerTimeSave";
     static constexpr const char* FirstTimeDefaultTimeSaveKey = "FirstTimeDefaultTimeSace";
 

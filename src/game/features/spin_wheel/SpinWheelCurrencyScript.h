@@ -12,6 +12,8 @@ public:
     int32_t CurrencyRequiredforSpin = 10;
     // The price in force, copied from the component on its first frame.
     static inline int32_t TempCurrencyRequiredforSpin = 0;
+    static inline engine::ResetHook TempCurrencyReset{[] { TempCurrencyRequiredforSpin = 0; },
+                                                      [] { return TempCurrencyRequiredforSpin == 0; }};
 
     // Too few gems: `failedbuy`, then the warning event. Otherwise the price is taken and
     // `successfullybuy` spins.

@@ -11,11 +11,12 @@ namespace game {
 // events, which the wheel in the popup raises and the scene's components answer.
 class SpinWheelManagerScript : public engine::Component {
 public:
-    static inline SpinWheelManagerScript* Instance = nullptr;
+    static inline engine::StaticInstance<SpinWheelManagerScript> Instance{
+        "the \"SpinWheel\" node of MainMenu (BuildSpinWheel)"};
 
     using spinbuytextupdate = engine::Signal<void(int buyAmount)>;
     // Answered by the open popup; nothing calls it.
-    static inline spinbuytextupdate SpinBuyTextUpdate;
+    static inline engine::StaticSlot<spinbuytextupdate> SpinBuyTextUpdate;
 
     // In sector order; no more entries than the wheel has sectors.
     std::vector<SpinWheelReward> spinWheelReward;

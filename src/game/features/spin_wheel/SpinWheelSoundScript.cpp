@@ -1,7 +1,7 @@
 #include "game/features/spin_wheel/SpinWheelSoundScript.h"
 
 #include "game/features/FeatureServices.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@ public:
     int32_t MaxAdWatch = 3;
     // The limit in force, copied from the component on its first frame (0 until then).
     static inline int32_t TempMaxWatchAd = 0;
+    static inline engine::ResetHook TempMaxWatchAdReset{[] { TempMaxWatchAd = 0; }, [] { return TempMaxWatchAd == 0; }};
     static inline std::string SpinWheelWatchADCounterSaveString = "SpinWheelWatchADCounterSaveString";
 
     // Shows a rewarded advertisement that ends in `rewardreceivecallback`, while the day's

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/economy/CurrencyPanelScript.h"
 #include "game/shell/MainMenuButtonScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 namespace game {

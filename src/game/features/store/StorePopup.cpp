@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/features/RewardGrant.h"
 #include "game/features/store/FreeStoreButtonScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

@@ -22,8 +22,8 @@ public:
     using taskdataset = engine::Signal<void(TaskButtonScript* taskbutton)>;
     // Empties the list of shown tasks; the popup controller calls it before opening the popup.
     using showtaskindexremove = engine::Signal<void()>;
-    static inline taskdataset TaskDataSet;
-    static inline showtaskindexremove ShowTaskIndexRemove;
+    static inline engine::StaticSlot<taskdataset> TaskDataSet;
+    static inline engine::StaticSlot<showtaskindexremove> ShowTaskIndexRemove;
 
     // --- saved counters and flags ---
     static inline GameDataSave gameDataSave;

@@ -1,7 +1,7 @@
 #include "game/features/vote/VoteButtonScript.h"
 
 #include "engine/ui/Button.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

@@ -22,9 +22,9 @@ public:
     using characterdataset = engine::Signal<void()>;
     using characterdisable = engine::Signal<void()>;
     using voteparticleplay = engine::Signal<void(const std::string& votesprite)>;
-    static inline characterdataset CharacterDataSet;
-    static inline characterdisable CharacterDisable;
-    static inline voteparticleplay VoteParticlePlay;
+    static inline engine::StaticSlot<characterdataset> CharacterDataSet;
+    static inline engine::StaticSlot<characterdisable> CharacterDisable;
+    static inline engine::StaticSlot<voteparticleplay> VoteParticlePlay;
 
     // --- scene values ---
     const CategoryDataContainerScriptable* MakeupDataContainer = nullptr;

@@ -10,7 +10,7 @@
 #include "game/features/vote/VoteCharacterScript.h"
 #include "game/features/vote/VoteShowScript.h"
 #include "game/persistence/SaveTransaction.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 namespace game {

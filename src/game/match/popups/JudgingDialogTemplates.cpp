@@ -46,9 +46,13 @@ constexpr Vec2 NoticeRightButton{185, -215};
 std::unique_ptr<engine::Node> BuildConfirmPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("ConfirmPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<ConfirmPopup>();
 
     engine::Node* sheet = widgets::AddRect(*root, "InnerPanel", {0, match_layout::ConfirmHiddenY}, SheetSize);
+    // It slides up from the bottom edge, so both of its stops keep to that edge: hidden
+    // stays just below the screen and shown just above the bars on every screen.
+    widgets::AnchorBottom(*sheet);
     widgets::AddSliced(*sheet, "Panel", art::Panel, {0, 0}, SheetSize, 0.6f);
     widgets::LabelStyle question;
     question.fontSize = 56;
@@ -74,6 +78,7 @@ std::unique_ptr<engine::Node> BuildConfirmPopup(engine::Engine& /*engine*/) {
 std::unique_ptr<engine::Node> BuildNoticePopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("NoticePopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<NoticePopup>();
 
     const widgets::PopupPanel panel = widgets::AddPopupPanel(*root, "InnerPanel", NoticePanel);

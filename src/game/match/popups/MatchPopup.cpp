@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/economy/CurrencyPanelScript.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/match/MatchRules.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/shell/MainMenuControllerScript.h"

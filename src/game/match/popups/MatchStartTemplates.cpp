@@ -138,6 +138,7 @@ engine::AnimatorState RevealAnimation() {
 std::unique_ptr<engine::Node> BuildSingleMatchPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("SingleMatchPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<SingleMatchPopup>();
     const widgets::PopupPanel panel = widgets::AddPopupPanel(*root, "InnerPanel", SinglePanel, "Level 1");
     RandomModeSelectScript* roulette = AddRoulette(*panel.node, SingleRouletteAt);
@@ -152,8 +153,10 @@ std::unique_ptr<engine::Node> BuildSingleMatchPopup(engine::Engine& /*engine*/) 
 std::unique_ptr<engine::Node> BuildMatchPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("MatchPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<MatchPopup>();
     engine::Node* content = widgets::AddRect(*root, "Content", {0, 0}, FullScreen);
+    widgets::StretchFull(*content);
     auto* group = content->AddComponent<engine::CanvasGroup>();
 
     widgets::LabelStyle levelStyle;

@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/ads/ADManager.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/match/popups/ModeItemScript.h"
 #include "game/persistence/StaticVariableScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 namespace game {

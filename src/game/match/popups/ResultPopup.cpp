@@ -5,11 +5,11 @@
 #include "game/ads/ADManager.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/economy/RewardBlastParticleControllerScript.h"
-#include "game/match/MatchPendingSlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/match/popups/MultiplierShowScript.h"
 #include "game/persistence/SaveTransaction.h"
 #include "game/persistence/StaticVariableScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 
 namespace game {

@@ -97,6 +97,7 @@ engine::Node* AddBanner(engine::Node& parent, const std::string& name, const art
 // two buttons; the caller adds the scores. Returns the content node.
 engine::Node* BuildResultFrame(engine::Node& root, ResultPopup& popup) {
     engine::Node* content = widgets::AddRect(root, "Content", {0, 0}, FullScreen);
+    widgets::StretchFull(*content);
     popup.InnerCanvasGroup = content->AddComponent<engine::CanvasGroup>();
     widgets::AddSliced(*content, "Card", art::Panel, CardPosition, CardSize)->raycastTarget = false;
     popup.VictoryObject = AddBanner(*content, "VictoryObject", art::PanelHeader, "Victory!", VictoryColor);
@@ -165,6 +166,7 @@ void WireSide(ResultPopup& popup, const Side& side) {
 std::unique_ptr<engine::Node> BuildWinPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("WinPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<WinPopup>();
     engine::Node* content = BuildResultFrame(*root, *popup);
     WireSide(*popup, AddSide(*content, "Player", PlayerAvatar, {-VersusSideX, SideY}));
@@ -180,6 +182,7 @@ std::unique_ptr<engine::Node> BuildWinPopup(engine::Engine& /*engine*/) {
 std::unique_ptr<engine::Node> BuildSingleWinPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("SingleWinPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<SingleWinPopup>();
     engine::Node* content = BuildResultFrame(*root, *popup);
     WireSide(*popup, AddSide(*content, "Player", PlayerAvatar, {0, SideY}));

@@ -2,7 +2,7 @@
 
 #include "game/progression/LevelManagerScript.h"
 #include "game/progression/ProgressionSlots.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

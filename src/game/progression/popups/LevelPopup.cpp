@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/progression/popups/LevelButtonScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 #include <algorithm>
 

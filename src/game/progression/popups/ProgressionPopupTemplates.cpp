@@ -101,6 +101,7 @@ LevelButtonScript* BuildLevelButton(engine::Node& parent) {
 std::unique_ptr<engine::Node> BuildLevelPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("LevelPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<LevelPopup>();
     const widgets::PopupPanel panel = widgets::AddPopupPanel(*root, "InnerPanel", ListPanel, "Levels");
     engine::Node* inner = panel.node;
@@ -135,6 +136,7 @@ std::unique_ptr<engine::Node> BuildLevelPopup(engine::Engine& /*engine*/) {
 std::unique_ptr<engine::Node> BuildStartPopup(engine::Engine& /*engine*/) {
     auto root = engine::Node::Create("StartPopup");
     root->size = FullScreen;
+    widgets::StretchFull(*root);
     auto* popup = root->AddComponent<StartPopup>();
     const widgets::PopupPanel panel = widgets::AddPopupPanel(*root, "InnerPanel", StartPanel, "Next Show");
     engine::Node* inner = panel.node;

@@ -5,7 +5,7 @@
 #include "game/persistence/StaticVariableScript.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/progression/ProgressionSlots.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

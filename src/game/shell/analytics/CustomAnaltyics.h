@@ -36,6 +36,9 @@ protected:
 
 private:
     static inline services::IAnalyticsService* s_service = nullptr;
+    // Each session binds its own service; none is left bound once it ends.
+    static inline engine::ResetHook ServiceReset{[] { BindService(nullptr); },
+                                                 [] { return !s_service && !is_Initialize; }};
 };
 
 } // namespace game

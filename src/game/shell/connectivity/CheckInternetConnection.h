@@ -17,7 +17,7 @@ namespace game {
 class CheckInternetConnection : public engine::Component {
 public:
     using interntconnectioncheck = engine::Signal<void(std::function<void()> callback)>;
-    static inline interntconnectioncheck InternetConnectionCheck;
+    static inline engine::StaticSlot<interntconnectioncheck> InternetConnectionCheck;
 
     std::function<void()> CallBack;
     static constexpr float RetrySeconds = 2;

@@ -39,6 +39,8 @@ private:
     engine::Routine ScheduleRoutine();
     engine::Routine PollRoutine();
     static inline services::INotificationService* s_service = nullptr;
+    // Each session binds its own service; none is left bound once it ends.
+    static inline engine::ResetHook ServiceReset{[] { BindService(nullptr); }, [] { return !s_service; }};
 };
 
 // The entries of assets/data/notifications.json:

@@ -4,7 +4,7 @@
 #include "engine/services/Random.h"
 #include "engine/tween/TweenManager.h"
 #include "game/shell/profile/PlayerName.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 
 namespace game {
 

@@ -67,9 +67,9 @@ private:
 // The main menu's profile: the avatar grid and the name panel (at most one open).
 class AvatorScript : public engine::Component {
 public:
-    static inline AvatorScript* Instance = nullptr;
+    static inline engine::StaticInstance<AvatorScript> Instance{"the profile card of MainMenu (BuildProfileArea)"};
     using setavator = void(int avatorid);
-    static inline engine::Signal<setavator> SetAvator;
+    static inline engine::StaticSlot<setavator> SetAvator;
     static inline GameDataSave gameDataSave;
     static constexpr const char* PlayerAvatorIconSaveString = "PlayerAvatorIconSaveString";
 

@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/services/Random.h"
-#include "game/economy/EconomyPendingSlots.h"
-#include "game/ui/PendingSlots.h"
+#include "game/economy/EconomySlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/wardrobe/CategoryManagerScript.h"
-#include "game/wardrobe/rig/RigPendingSlots.h"
+#include "game/wardrobe/rig/RigSlots.h"
 
 namespace game {
 

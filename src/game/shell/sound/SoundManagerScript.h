@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticInstance.h"
 #include "game/persistence/GameDataSave.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ namespace game {
 class SoundManagerScript : public engine::Component {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;
-    static inline SoundManagerScript* Instance = nullptr;
+    static inline engine::StaticInstance<SoundManagerScript> Instance{
+        "the \"SoundManager\" node of the first scene, kept across scenes (BuildSoundManager)"};
 
     // Makes the node of one pooled effect source.
     std::function<engine::Node*(engine::Node& parent)> audiosource;

@@ -5,7 +5,7 @@
 #include "game/ads/ADManager.h"
 #include "game/match/CharacterMoveController.h"
 #include "game/tutorials/GamePlayTutorialScript.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/makeup/MakeupManagerScript.h"

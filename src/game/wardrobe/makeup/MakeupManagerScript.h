@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "game/persistence/GameDataSave.h"
 #include "game/wardrobe/CategoryData.h"
 
@@ -48,16 +49,16 @@ public:
     // The makeup container (null when no controller answers).
     using getmakeupcategory = engine::Signal<CategoryDataContainerScriptable*()>;
 
-    static inline getcategorybutton GetCategoryButton;
-    static inline getspecificcategorybutton GetSpecificCategoryButton;
-    static inline makeupitemallbuttondisable MakeupItemAllButtonDisable;
-    static inline getmakeupitembutton GetMakeupItemButton;
-    static inline makeupbuttontickstatus MakeupButtonTickStatus;
-    static inline previousmakeupitemselect PreviousMakeupItemSelect;
-    static inline makeuppanelopen MakeupPanelOpen;
-    static inline getstorecategorydata GetStoreCategoryData;
-    static inline makeupcategoryitemdataset MakeupCategoryItemDataSet;
-    static inline getmakeupcategory GetMakeupCategory;
+    static inline engine::StaticSlot<getcategorybutton> GetCategoryButton;
+    static inline engine::StaticSlot<getspecificcategorybutton> GetSpecificCategoryButton;
+    static inline engine::StaticSlot<makeupitemallbuttondisable> MakeupItemAllButtonDisable;
+    static inline engine::StaticSlot<getmakeupitembutton> GetMakeupItemButton;
+    static inline engine::StaticSlot<makeupbuttontickstatus> MakeupButtonTickStatus;
+    static inline engine::StaticSlot<previousmakeupitemselect> PreviousMakeupItemSelect;
+    static inline engine::StaticSlot<makeuppanelopen> MakeupPanelOpen;
+    static inline engine::StaticSlot<getstorecategorydata> GetStoreCategoryData;
+    static inline engine::StaticSlot<makeupcategoryitemdataset> MakeupCategoryItemDataSet;
+    static inline engine::StaticSlot<getmakeupcategory> GetMakeupCategory;
 
     // --- scene values ---
     // The makeup score record; its Title and Description are set in the scene, its list is

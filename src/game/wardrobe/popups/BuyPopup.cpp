@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "game/ads/ADManager.h"
-#include "game/ui/PendingSlots.h"
+#include "game/ui/SoundSlots.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 
 namespace game {

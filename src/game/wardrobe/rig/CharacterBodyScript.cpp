@@ -1,7 +1,7 @@
 #include "game/wardrobe/rig/CharacterBodyScript.h"
 
 #include "game/persistence/StaticVariableScript.h"
-#include "game/wardrobe/rig/RigPendingSlots.h"
+#include "game/wardrobe/rig/RigSlots.h"
 
 namespace game {
 

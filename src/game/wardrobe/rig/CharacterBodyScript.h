@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "engine/core/StaticSlot.h"
 #include "game/wardrobe/rig/CharacterBodyBase.h"
 
 #include <cstdint>
@@ -39,14 +40,14 @@ public:
     // The score badge.
     using getplayerscoreobject = engine::Signal<engine::Node*()>;
 
-    static inline setbodydata SetBodyData;
-    static inline gettotalbodypartlength GetTotalBodyPartLength;
-    static inline getbodypartactive GetBodyPartActive;
-    static inline setmakeupdata SetMakeupData;
-    static inline getcategoryparttransform GetCategoryPartTransform;
-    static inline getmakeupcategoryparttransform GetMakeupCategoryPartTransform;
-    static inline playerscoreadd PlayerScoreAdd;
-    static inline getplayerscoreobject GetPlayerScoreObject;
+    static inline engine::StaticSlot<setbodydata> SetBodyData;
+    static inline engine::StaticSlot<gettotalbodypartlength> GetTotalBodyPartLength;
+    static inline engine::StaticSlot<getbodypartactive> GetBodyPartActive;
+    static inline engine::StaticSlot<setmakeupdata> SetMakeupData;
+    static inline engine::StaticSlot<getcategoryparttransform> GetCategoryPartTransform;
+    static inline engine::StaticSlot<getmakeupcategoryparttransform> GetMakeupCategoryPartTransform;
+    static inline engine::StaticSlot<playerscoreadd> PlayerScoreAdd;
+    static inline engine::StaticSlot<getplayerscoreobject> GetPlayerScoreObject;
 
     // --- the answers ---
     void SetBodyDataFunction(int32_t categoryindex, const std::string& categoryitemsprite,

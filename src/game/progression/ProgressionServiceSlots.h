@@ -10,6 +10,6 @@ namespace game::slots {
 
 // CustomAnaltyics::GameStartAnaltyics(mode, level, kind), which skips the event until the
 // analytics are initialized: the game-start progression event of a match.
-inline engine::Signal<void(int mode, int level, std::string kind)> GameStartAnaltyics;
+inline engine::StaticSlot<void(int mode, int level, std::string kind)> GameStartAnaltyics;
 
 } // namespace game::slots
