@@ -1,8 +1,5 @@
 #include "crawler/WalletLedger.h"
 
-#include <functional>
-#include <typeinfo>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "game/economy/CurrencyManagerScript.h"
@@ -18,30 +15,6 @@ namespace {
 // than this never arrived.
 constexpr double PayWindow = 12.0;
 
-// Sits in front of the game's reward hook and writes down what it is asked to pay.
-// With no fly-in to hand on to, it pays at once as the wallet itself would.
-struct RecordingHook {
-    WalletLedger* ledger;
-    bool gem;
-    std::function<void(std::string)> next;
-    const double* now;
-    void operator()(std::string reward) const {
-        ledger->Requested(gem, reward, *now);
-        if (next) {
-            next(reward);
-            return;
-        }
-        const auto value = CurrencyManagerScript::ParseAmount(reward);
-        if (!value || *value < 0) return;
-        gem ? CurrencyManagerScript::AddGems(*value) : CurrencyManagerScript::AddCoin(*value);
-    }
-};
-
-void Wrap(std::function<void(std::string)>& hook, WalletLedger* ledger, bool gem, const double* now) {
-    if (hook && hook.target_type() == typeid(RecordingHook)) return;
-    hook = RecordingHook{ledger, gem, std::move(hook), now};
-}
-
 } // namespace
 
 WalletLedger::WalletLedger() {
@@ -53,19 +26,23 @@ WalletLedger::WalletLedger() {
     m_gemsConnection = CurrencyManagerScript::GemsTextUpdate.Connect([this](int32_t total, bool earning) {
         Reported(gems, total, earning);
     });
-    InstallHooks();
+    // Listens to every payout. With no fly-in answering beside it, the ledger pays at once,
+    // as the wallet itself does when nobody answers.
+    m_coinHook = CurrencyManagerScript::CoinRewardHook.Connect([this](std::string reward) {
+        Requested(false, reward, m_now);
+        if (CurrencyManagerScript::CoinRewardHook.AnswerCount() == 1)
+            if (auto value = CurrencyManagerScript::ParseAmount(reward); value && *value >= 0)
+                CurrencyManagerScript::AddCoin(*value);
+    });
+    m_gemsHook = CurrencyManagerScript::GemsRewardHook.Connect([this](std::string reward) {
+        Requested(true, reward, m_now);
+        if (CurrencyManagerScript::GemsRewardHook.AnswerCount() == 1)
+            if (auto value = CurrencyManagerScript::ParseAmount(reward); value && *value >= 0)
+                CurrencyManagerScript::AddGems(*value);
+    });
 }
 
-WalletLedger::~WalletLedger() {
-    // Hand the game back its own hooks.
-    for (auto* hook : {&CurrencyManagerScript::CoinRewardHook, &CurrencyManagerScript::GemsRewardHook})
-        if (*hook && hook->target_type() == typeid(RecordingHook)) *hook = hook->target<RecordingHook>()->next;
-}
-
-void WalletLedger::InstallHooks() {
-    Wrap(CurrencyManagerScript::CoinRewardHook, this, false, &m_now);
-    Wrap(CurrencyManagerScript::GemsRewardHook, this, true, &m_now);
-}
+WalletLedger::~WalletLedger() = default;
 
 void WalletLedger::Requested(bool gem, const std::string& amount, double now) {
     const auto value = CurrencyManagerScript::ParseAmount(amount);
@@ -85,9 +62,8 @@ void WalletLedger::Reported(Account& a, int32_t total, bool earning) {
     if (delta > 0) {
         if (!earning)
             fault = std::string(a.name) + " rose by " + std::to_string(delta) + " in a report that was not an earning";
-        else if (delta > a.owed)
-            fault = std::string(a.name) + " were credited " + std::to_string(delta) + " with only " +
-                    std::to_string(a.owed) + " asked for by payouts (a reward paid twice?)";
+        // The fly-in may answer a payout before the ledger hears of it; the books are
+        // judged at the end of the frame.
         a.owed -= delta;
         a.credited += delta;
         a.owedSince = a.owed > 0 ? m_now : -1;
@@ -116,7 +92,6 @@ void WalletLedger::WatchPopups(engine::Engine& engine, double now) {
 
 void WalletLedger::Frame(engine::Engine& engine, double now) {
     m_now = now;
-    InstallHooks();
     // A reward popup stays up for seconds; a look every few frames sees each one.
     if (m_frame++ % 10 == 0) WatchPopups(engine, now);
     // Pair each reward popup with one payout of the same amount near it in time.
@@ -130,6 +105,12 @@ void WalletLedger::Frame(engine::Engine& engine, double now) {
             }
     }
     if (!fault.empty()) return;
+    for (Account* a : {&coins, &gems})
+        if (a->owed < 0) {
+            fault = std::string(a->name) + " were credited " + std::to_string(-a->owed) +
+                    " more than payouts asked for (a reward paid twice?)";
+            return;
+        }
     const int64_t savedCoins = CurrencyManagerScript::GetCoinSave(), savedGems = CurrencyManagerScript::GetGemsSave();
     if (savedCoins != coins.total)
         fault = "saved coins went from " + std::to_string(coins.total) + " to " + std::to_string(savedCoins) +

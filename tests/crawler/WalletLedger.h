@@ -16,7 +16,7 @@ class Engine;
 namespace runway::testing {
 
 // Keeps the books on the player's coins and gems while the crawler plays. Every payout
-// the game asks for (through the reward hooks), every total the wallet reports, and
+// the game asks for (it answers the reward hooks), every total the wallet reports, and
 // every reward popup that opens are written down; `Check` says what does not add up:
 // a total below zero, a saved total the wallet never reported, coins credited without a
 // payout asking for them (a reward paid twice), a payout never credited, a reward popup
@@ -42,13 +42,11 @@ public:
     std::string fault;
     int rewardPopups = 0;
 
-    // Used by the hooks the ledger installs.
     void Requested(bool gem, const std::string& amount, double now);
 
 private:
     void Reported(Account& account, int32_t total, bool earning);
     void WatchPopups(engine::Engine& engine, double now);
-    void InstallHooks();
 
     // A payout asked for, or a reward popup shown; each popup pairs with one payout.
     struct Sighting {
@@ -62,7 +60,7 @@ private:
     std::set<const game::RewardShowPopup*> m_livePopups;
     double m_now = 0;
     int m_frame = 0;
-    engine::Connection m_coinConnection, m_gemsConnection;
+    engine::Connection m_coinConnection, m_gemsConnection, m_coinHook, m_gemsHook;
 };
 
 } // namespace runway::testing

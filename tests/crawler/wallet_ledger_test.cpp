@@ -23,13 +23,13 @@ TEST(WalletLedger, TellsPaidRewardsAndSpendsFromChangesNothingAskedFor) {
     const LedgerCase cases[] = {
         {"a payout credited at once", [] { CurrencyManagerScript::CoinRewardAddAnimation(25); }, ""},
         {"a spend", [] { CurrencyManagerScript::AddGems(0), CurrencyManagerScript::SubCoin(0); }, ""},
-        {"coins added with no payout", [] { CurrencyManagerScript::AddCoin(10); }, "credited 10 with only 0"},
+        {"coins added with no payout", [] { CurrencyManagerScript::AddCoin(10); }, "credited 10 more than payouts asked for"},
         {"a payout credited twice",
          [] {
              CurrencyManagerScript::CoinRewardAddAnimation(5);
              CurrencyManagerScript::AddCoin(5);
          },
-         "with only 0 asked for"},
+         "more than payouts asked for"},
         {"a total written behind the wallet's back", [] { CurrencyManagerScript::SetGemsSave(7); },
          "gems"},
         {"coins overspent", [] { CurrencyManagerScript::SubCoin(3); }, "coins fell to -3"},
