@@ -95,9 +95,9 @@ std::vector<engine::Node*> Crawler::InteractableButtons() {
 }
 
 bool Crawler::AnyReachable() {
-    for (auto* node : InteractableButtons())
-        if (Reachable(*node)) return true;
-    return false;
+    // Last in the tree first: popups and overlays sit on top, so the search ends soonest.
+    const auto buttons = InteractableButtons();
+    return std::any_of(buttons.rbegin(), buttons.rend(), [this](engine::Node* node) { return Reachable(*node); });
 }
 
 bool Crawler::TapRandom() {
