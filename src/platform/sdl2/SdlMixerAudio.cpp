@@ -53,6 +53,8 @@ void SdlMixerAudio::StartOpening() {
         Mix_Init(MIX_INIT_OGG);
         m_deviceOpened = OpenDevice();
         if (!m_deviceOpened) m_deviceError = SDL_GetError(); // SDL keeps errors per thread
+        // SDL frees a thread's own storage (its error text) only for threads it started.
+        SDL_TLSCleanup();
         m_openerDone.store(true, std::memory_order_release);
     });
 }
