@@ -1,6 +1,8 @@
 // The runway program end to end: scenario scripts headless, and a screenshot.
 #include <gtest/gtest.h>
 
+#include "app/RunGame.h"
+
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -9,22 +11,8 @@
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-Outcome RunGame(const std::string& args) {
-    const std::string command = std::string(RUNWAY_GAME_BINARY) + " " + args + " 2>&1";
-    Outcome out{0, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out.output += buffer;
-    const int status = pclose(pipe);
-    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using runway_binary::Outcome;
+using runway_binary::RunGame;
 
 std::string Script(const char* name) { return std::string(RUNWAY_SOURCE_DIR) + "/tests/scripts/" + name; }
 

@@ -1,0 +1,224 @@
+#include "crawler/Crawler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "app/lib/TapReach.h"
+#include "crawler/WalletLedger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRaycast.h"
+
+namespace runway::testing {
+
+namespace {
+
+constexpr int Fps = 60;
+// How long the game may show nothing to touch (a fade, a timed popup) before it counts
+// as stuck.
+constexpr double SoftLockSeconds = 10.0;
+
+bool IsWithin(const engine::Node* ancestor, const engine::Node* node) {
+    for (; node; node = node->Parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+bool Crawler::IsExpectedError(const std::string& line) {
+    // The test ad network fills only some requests; a player who taps "watch" before an
+    // ad has loaded gets the not-ready answer.
+    static const char* const expected[] = {
+        "AdManager: Ad Not Ready...",
+        "AdManager: App Open Ad not ready...",
+        "AdManager: Rewarded Ad not ready...",
+        "Rewarded Interstitial Ad not ready...",
+    };
+    return std::any_of(std::begin(expected), std::end(expected),
+                       [&](const char* e) { return line.find(e) != std::string::npos; });
+}
+
+Crawler::Crawler(uint64_t seed) : m_seed(seed), m_harness(seed), m_rng(seed) {}
+
+Crawler::~Crawler() = default;
+
+void Crawler::Line(const std::string& line) {
+    if (m_pendingFrames > 0) {
+        m_lines.push_back("frames " + std::to_string(m_pendingFrames));
+        m_pendingFrames = 0;
+    }
+    m_lines.push_back(line);
+}
+
+void Crawler::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_harness.Step(1);
+        ++m_pendingFrames;
+        m_now += 1.0 / Fps;
+        // The splash turns the debug log off for a release run; the crawler reads it.
+        m_harness.Engine().GetLog().enabled = true;
+        m_ledger->Frame(m_harness.Engine(), m_now);
+    }
+}
+
+std::string Crawler::PathOf(const engine::Node& node) {
+    std::vector<const engine::Node*> chain;
+    for (const engine::Node* n = &node; n->Parent(); n = n->Parent()) chain.push_back(n);
+    if (chain.empty()) return "";
+    const engine::Node* root = chain.back()->Parent();
+    std::string path = root == &m_harness.session.Engine().PersistentRoot() ? "DontDestroyOnLoad" : "";
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += (path.empty() ? "" : "/") + (*it)->Name();
+    return path;
+}
+
+bool Crawler::Reachable(engine::Node& node) {
+    auto& engine = m_harness.Engine();
+    const engine::Vec2 point = tap_reach::CentreOf(node);
+    if (!tap_reach::WhyUnreachable(engine, node, point).empty()) return false;
+    const auto top = engine::UiRaycast::Topmost(engine, point);
+    return top && top->node && (IsWithin(&node, top->node) || IsWithin(top->node, &node));
+}
+
+std::vector<engine::Node*> Crawler::InteractableButtons() {
+    std::vector<engine::Button*> buttons;
+    auto& engine = m_harness.Engine();
+    if (auto* scene = engine.Scenes().ActiveScene()) scene->Root().GetComponentsInChildren(buttons);
+    engine.PersistentRoot().GetComponentsInChildren(buttons);
+    std::vector<engine::Node*> out;
+    for (auto* b : buttons) {
+        engine::Node& node = b->node();
+        // A tap goes by path, so a button whose path names a namesake first is left out.
+        if (b->IsInteractable() && m_harness.Find(PathOf(node)) == &node) out.push_back(&node);
+    }
+    return out;
+}
+
+bool Crawler::AnyReachable() {
+    // Last in the tree first: popups and overlays sit on top, so the search ends soonest.
+    const auto buttons = InteractableButtons();
+    return std::any_of(buttons.rbegin(), buttons.rend(), [this](engine::Node* node) { return Reachable(*node); });
+}
+
+bool Crawler::TapRandom() {
+    auto buttons = InteractableButtons();
+    // Buttons tapped less often are likelier: a crawl that keeps closing the same popup
+    // never gets deeper into the game. Covered ones drop out as they are drawn.
+    std::vector<double> weights;
+    for (auto* node : buttons) weights.push_back(1.0 / (1.0 + m_tapCounts[PathOf(*node)]));
+    engine::Node* chosen = nullptr;
+    while (!chosen) {
+        if (std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0; })) return false;
+        std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+        const size_t i = pick(m_rng);
+        if (Reachable(*buttons[i]))
+            chosen = buttons[i];
+        else
+            weights[i] = 0;
+    }
+    const std::string path = PathOf(*chosen);
+    ++m_tapCounts[path];
+    Line("tap " + path);
+    if (!m_harness.Tap(path)) {
+        m_result.failure = "a reachable button refused the tap: " + m_harness.lastError;
+        return false;
+    }
+    // Tap ran its own press and release frames; keep the ledger's clock with them.
+    m_now += 2.0 / Fps;
+    m_ledger->Frame(m_harness.Engine(), m_now);
+    ++m_result.taps;
+    return true;
+}
+
+void Crawler::DragRandom() {
+    // Mostly up and down, as a player scrolls the level map.
+    // Whole layout units, so that the script's line plays exactly the same drag.
+    std::uniform_int_distribution<int> x(-400, 400), y(-800, 800);
+    const engine::Vec2 from{float(x(m_rng)), float(y(m_rng))}, to{from.x + float(x(m_rng) / 4), float(y(m_rng))};
+    const int frames = 6 + int(m_rng() % 30);
+    std::ostringstream line;
+    line << "drag " << from.x << ' ' << from.y << ' ' << to.x << ' ' << to.y << ' ' << double(frames) / Fps;
+    Line(line.str());
+    // The same frames the script's drag plays: press, one move a frame, release.
+    auto& input = m_harness.Engine().GetInput();
+    input.FeedDown(from);
+    m_harness.Step(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = float(i) / float(frames);
+        input.FeedMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        m_harness.Step(1);
+    }
+    input.FeedUp(to);
+    m_harness.Step(1);
+    m_now += double(frames + 2) / Fps;
+    m_ledger->Frame(m_harness.Engine(), m_now);
+}
+
+void Crawler::MoveClockRandom() {
+    // Minutes to days, spread evenly over the orders of magnitude in between.
+    std::uniform_real_distribution<double> exponent(std::log(60.0), std::log(4 * 86400.0));
+    const int64_t seconds = int64_t(std::exp(exponent(m_rng)));
+    Line("move-clock " + std::to_string(seconds));
+    m_harness.Clock().AdvanceSeconds(double(seconds));
+}
+
+void Crawler::NoteScene() {
+    const std::string& name = m_harness.Engine().Scenes().ActiveSceneName();
+    auto& seen = m_result.scenesSeen;
+    if (std::find(seen.begin(), seen.end(), name) == seen.end()) seen.push_back(name);
+}
+
+std::string Crawler::CheckAfterAction() {
+    const auto& entries = m_harness.log.Entries();
+    for (; m_logSeen < entries.size(); ++m_logSeen) {
+        const auto& e = entries[m_logSeen];
+        if (e.level == engine::LogLevel::Error && !IsExpectedError(e.text)) return "error on the log: " + e.text;
+    }
+    if (auto fault = m_ledger->Check(m_now); !fault.empty()) return fault;
+    // Something must be there to touch, at once or after a short fade or timed popup.
+    for (int waited = 0; !AnyReachable(); waited += 30) {
+        if (waited >= SoftLockSeconds * Fps)
+            return "nothing on screen can be tapped after " + std::to_string(int(SoftLockSeconds)) + " s in scene " +
+                   m_harness.Engine().Scenes().ActiveSceneName();
+        Frames(30);
+    }
+    return "";
+}
+
+Crawler::Result Crawler::Run(double seconds) {
+    m_ledger = std::make_unique<WalletLedger>();
+    Line("load Splash");
+    m_harness.Load("Splash");
+    Frames(1);
+    std::uniform_real_distribution<double> unit(0, 1);
+    while (m_now < seconds) {
+        const double roll = unit(m_rng);
+        if (roll < 0.06)
+            DragRandom();
+        else if (roll < 0.10)
+            MoveClockRandom();
+        else if (roll < 0.14)
+            Frames(Fps * int(1 + m_rng() % 8));
+        else if (!TapRandom() && !m_result.failure.empty())
+            break;
+        ++m_result.actions;
+        // Let the tap play out for a moment, as a player looks before tapping again.
+        Frames(6 + int(m_rng() % 60));
+        NoteScene();
+        if (std::string fault = CheckAfterAction(); !fault.empty()) {
+            m_result.failure = fault;
+            break;
+        }
+    }
+    if (m_pendingFrames > 0) m_lines.push_back("frames " + std::to_string(m_pendingFrames));
+    m_result.ok = m_result.failure.empty();
+    m_result.simulatedSeconds = m_now;
+    m_result.rewardPopups = m_ledger->rewardPopups;
+    std::ostringstream script;
+    script << "# crawler, seed " << m_seed << ": replay with runway --headless --script FILE\n";
+    for (const auto& line : m_lines) script << line << '\n';
+    m_result.script = script.str();
+    return m_result;
+}
+
+} // namespace runway::testing

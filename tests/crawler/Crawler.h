@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/Harness.h"
+
+namespace runway::testing {
+
+class WalletLedger;
+
+// Plays the real game from a fresh save like a restless player: random taps on the buttons
+// a finger can reach, a drag now and then, the device clock pushed on by minutes to days.
+// After every action it checks that the game is still sound (see `Run`). Everything it did
+// is kept as a scenario script, so a failure replays with `runway --headless --script`.
+class Crawler {
+public:
+    explicit Crawler(uint64_t seed);
+    ~Crawler();
+
+    struct Result {
+        bool ok = true;
+        std::string failure;   // what went wrong, and after which action
+        std::string script;    // the actions so far, as a scenario script
+        double simulatedSeconds = 0;
+        int actions = 0;
+        int taps = 0;
+        int rewardPopups = 0;
+        std::vector<std::string> scenesSeen;
+    };
+    // Plays until `seconds` of simulated time have passed or a check fails.
+    Result Run(double seconds);
+
+    // Error lines a sound game writes while a player does odd things; anything else on
+    // the error level is a fault.
+    static bool IsExpectedError(const std::string& line);
+
+private:
+    void Frames(int count);
+    void Line(const std::string& line);
+    // Active, interactable buttons, reachable or not; AnyReachable asks the pointer.
+    std::vector<engine::Node*> InteractableButtons();
+    bool AnyReachable();
+    bool Reachable(engine::Node& node);
+    std::string PathOf(const engine::Node& node);
+    bool TapRandom();
+    void DragRandom();
+    void MoveClockRandom();
+    std::string CheckAfterAction();
+    void NoteScene();
+
+    uint64_t m_seed;
+    Harness m_harness;
+    std::mt19937_64 m_rng;
+    std::unique_ptr<WalletLedger> m_ledger;
+    std::vector<std::string> m_lines;
+    std::map<std::string, int> m_tapCounts;
+    int m_pendingFrames = 0;
+    double m_now = 0;
+    size_t m_logSeen = 0;
+    Result m_result;
+};
+
+} // namespace runway::testing
