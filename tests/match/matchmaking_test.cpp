@@ -2,6 +2,8 @@
 // rival, the mode roulette that sets the match's mode, and the Start button's timing.
 #include "MatchFixture.h"
 #include "engine/ui/Image.h"
+#include "game/shell/profile/PlayerIconData.h"
+#include "game/shell/profile/ProfileScripts.h"
 
 #include <set>
 
@@ -106,4 +108,15 @@ TEST(MatchmakingRival, IsNeverNamedAfterThePlayerEvenInThatPattern) {
     const std::string again = drawRival(&first);
     EXPECT_NE(again, first);
     EXPECT_EQ(again.rfind("PLAYER_", 0), 0u);
+}
+
+TEST_F(Matchmaking, ThePlayersChosenAvatarShowsInTheMatchAndResultPopups) {
+    game::AvatorScript::SetPlayerAvatorIcon(5);
+    const std::string five = game::PlayerIconData::Shipped().GetPlayerIcon(5);
+    PopupControllerScript::MatchMakingPanelOpen(0, 4);
+    h.Step(2);
+    EXPECT_EQ(h.Get<engine::Image>(Versus + "PlayerImage")->sprite, five);
+    PopupControllerScript::WinPanelOpen(true, 4);
+    h.Step(2);
+    EXPECT_EQ(h.Get<engine::Image>(std::string(Popups) + "WinPopup/Content/PlayerSide/Icon")->sprite, five);
 }

@@ -22,6 +22,9 @@ inline engine::StaticSlot<void()> LevelComplete;
 inline engine::StaticSlot<void()> AddTaskLevelComplete;
 // PlayerNameScript::GetPlayerName(): the player's name; "" without a profile.
 inline engine::StaticSlot<std::string()> GetPlayerName;
+// The picture of the player's chosen avatar (the profile's saved choice); "" without a
+// profile, and the match popups keep their default picture then.
+inline engine::StaticSlot<std::string()> GetPlayerAvatar;
 // CustomAnaltyics::LevelCompleteAnaltyics / GameOverAnaltyics(mode, level, kind), guarded
 // by the analytics' initialized test; kind is "single_player" or "multi_player".
 inline engine::StaticSlot<void(int32_t mode, int32_t level, const std::string& kind)> LevelCompleteAnaltyics;

@@ -28,6 +28,8 @@ void MatchLinks::OnEnable() {
     m_links.push_back(match_slots::AddTaskLevelComplete.Connect(
         [] { TaskManagerScript::SetTaskLevelComplete(TaskManagerScript::GetTaskLevelComplete() + 1); }));
     m_links.push_back(match_slots::GetPlayerName.Connect([] { return PlayerNameScript::GetPlayerName(); }));
+    m_links.push_back(match_slots::GetPlayerAvatar.Connect(
+        [] { return PlayerIconData::Shipped().GetPlayerIcon(AvatorScript::GetPlayerAvatorIcon()); }));
     m_links.push_back(match_slots::LevelCompleteAnaltyics.Connect(
         [](int32_t mode, int32_t level, const std::string& kind) { CustomAnaltyics::LevelCompleteAnaltyics(mode, level, kind); }));
     m_links.push_back(match_slots::GameOverAnaltyics.Connect(

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/match/MatchSlots.h"
 #include "game/match/popups/MatchPopup.h"
 #include "game/match/popups/MatchPopupTemplates.h"
 #include "game/match/popups/ModeItemScript.h"
@@ -169,6 +170,7 @@ std::unique_ptr<engine::Node> BuildMatchPopup(engine::Engine& /*engine*/) {
     engine::Image* player =
         widgets::AddImage(*content, "PlayerImage", PlayerAvatar, PlayerAvatarAt, {AvatarSide, AvatarSide});
     player->raycastTarget = false;
+    if (std::string chosen = match_slots::GetPlayerAvatar(); !chosen.empty()) player->sprite = chosen;
     engine::Image* rival =
         widgets::AddImage(*content, "OtherPlayerImage", RivalAvatar, RivalAvatarAt, {AvatarSide, AvatarSide});
     rival->raycastTarget = false;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/match/MatchSlots.h"
 #include "game/match/popups/MatchPopupTemplates.h"
 #include "game/match/popups/MultiplierShowScript.h"
 #include "game/match/popups/SingleWinPopup.h"
@@ -156,6 +157,7 @@ engine::Node* BuildResultFrame(engine::Node& root, ResultPopup& popup) {
 
 void WireSide(ResultPopup& popup, const Side& side) {
     popup.PlayerIcon = side.icon;
+    if (std::string chosen = match_slots::GetPlayerAvatar(); !chosen.empty()) side.icon->sprite = chosen;
     popup.PlayerCrown = side.crown;
     popup.PlayerNameText = side.name;
     popup.PlayerScoreText = side.score;
