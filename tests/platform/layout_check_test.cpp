@@ -210,7 +210,7 @@ TEST(LayoutCheck, TheGalleryIsCleanWithTheRealFonts) {
 
 TEST(LayoutCheckTool, ExitCodesSayCleanFindingsOrUnknown) {
     const std::string tool = std::string(RUNWAY_TOOLS_DIR) + "/layout-check";
-    if (!std::filesystem::exists(tool)) GTEST_SKIP() << tool << " is not built";
+    ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is not built";
     auto run = [&](const std::string& args) {
         const int status = std::system((tool + " " + args + " > /dev/null 2>&1").c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

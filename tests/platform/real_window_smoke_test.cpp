@@ -32,7 +32,7 @@ bool OnPath(const std::string& program) {
 
 TEST(RealWindow, OpensDrawsTakesAClickAndQuits) {
     if (std::getenv("RUNWAY_SMOKE_CHILD")) GTEST_SKIP() << "this is the child run";
-    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    ASSERT_TRUE(OnPath("xvfb-run")) << "xvfb-run is not installed (tools/install-deps.sh installs it)";
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const auto log = std::filesystem::temp_directory_path() / "runway-real-window-smoke.log";
     // The X11 client libraries (and a GL driver) keep allocations to the end of the process,

@@ -52,7 +52,7 @@ TEST(ShippedContent, ValidatesInProcessAndThroughTheTool) {
 }
 
 TEST(ShippedContent, IsWhatTheGeneratorMakesOfTheArt) {
-    if (Shell("python3 --version").exit != 0) GTEST_SKIP() << "no python3";
+    ASSERT_EQ(Shell("python3 --version").exit, 0) << "python3 runs the content generators (tools/install-deps.sh installs it)";
     const ShellRun check = Shell("python3 " + std::string(RUNWAY_SOURCE_DIR) +
                                  "/tools/gen-catalogue/gen_catalogue.py --check --repo " + RUNWAY_SOURCE_DIR);
     EXPECT_EQ(check.exit, 0) << "run tools/gen-catalogue/gen_catalogue.py:\n" << check.output;
