@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
+#include "app/lib/tour/TourCommand.h"
 #include "engine/prefs/DataDir.h"
 #include "platform/os/DataDirEnvironment.h"
 #include "engine/prefs/MemoryPreferences.h"
@@ -58,6 +60,25 @@ int RunMain(int argc, char** argv) {
         return parsed.exitCode;
     }
 
+    // A tour plays on a save of its own: a throwaway folder unless --data-dir names one.
+    const bool tour = !options.tour.empty();
+    std::filesystem::path throwaway;
+    if (tour && options.dataDir.empty()) {
+        throwaway = MakeThrowawayDataDir();
+        if (throwaway.empty()) {
+            std::fprintf(stderr, "runway: no temporary folder for the tour's save\n");
+            return 1;
+        }
+        options.dataDir = throwaway.string();
+    }
+    struct RemoveAfter {
+        std::filesystem::path dir;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } removeThrowaway{throwaway};
+
     // The save: a real store in the data folder, except for headless scripts, which play
     // on a fresh in-memory store unless a data folder is named.
     std::unique_ptr<engine::IPreferences> store;
@@ -80,11 +101,12 @@ int RunMain(int argc, char** argv) {
     // Windowed runs follow the device clock; headless and screenshot runs use the
     // session's manual clock, started at the current time and moved by simulated frames.
     engine::SystemClock systemClock;
-    const bool simulated = options.headless || !options.screenshot.empty();
+    const bool simulated = options.headless || !options.screenshot.empty() || tour;
     SessionOptions session;
     session.preferences = store.get();
     session.clock = simulated ? nullptr : &systemClock;
-    session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
+    // A tour draws the same pictures every time.
+    session.seed = options.seed.value_or(tour ? 1 : uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
     session.ads = options.ads;
     // Links open in the desktop's browser in a window; scripts and screenshots only record
@@ -127,6 +149,7 @@ int RunMain(int argc, char** argv) {
     }
 
     if (options.headless) return RunScript(game, options);
+    if (tour) return RunTourCommand(game, options, session.assetsDir);
     // A script before a window or a screenshot plays the game to a state first (a popup
     // open, an item bought), then the run goes on from there.
     std::string firstScene = FirstScene(game, options);
