@@ -2,6 +2,7 @@
 
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
+#include "app/lib/tour/TourCommands.h"
 #include "platform/sdl2/ContactSheet.h"
 #include "platform/sdl2/OffscreenFrames.h"
 
@@ -36,6 +37,7 @@ TourResult RunTour(GameSession& session, const std::vector<TourScreen>& screens,
     if (!frames.Ok()) return fail("no offscreen renderer (see the messages above)");
 
     ScenarioRunner runner(session);
+    AddTourCommands(runner);
     std::vector<platform::ContactSheetEntry> sheet;
     for (size_t i = 0; i < screens.size(); ++i) {
         const TourScreen& screen = screens[i];

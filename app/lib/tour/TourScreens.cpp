@@ -126,10 +126,91 @@ expect-active PopupCanvas/BgPanel/SpinWheelPopup/InnerPanel/Wheel/Sector2/Highli
     };
 }
 
+// Layout points for the swipes (origin at the screen's centre, y up): the strips sit at
+// the bottom edge, so their height follows the screen's.
+std::string Swipe(const char* strip) {
+    return std::string("drag-across ") + strip + "\n";
+}
+
+// The first match, guided by the dress-up tutorial's eleven panels.
+std::vector<TourScreen> FirstMatchScreens() {
+    return {
+        {"match-solo-roulette", R"(
+wait 4
+tap PopupCanvas/BgPanel/SpinWheelPopup/InnerPanel/CloseButton
+wait 1
+tap Canvas/PlayButton
+wait 2
+tap PopupCanvas/BgPanel/StartPopup/InnerPanel/SinglePlayerButton
+wait 2
+expect-active PopupCanvas/BgPanel/SingleMatchPopup
+)"},
+        {"match-solo-theme", R"(
+wait 9
+)"},
+        {"loading", R"(
+tap PopupCanvas/BgPanel/SingleMatchPopup/InnerPanel/ModeRoulette/StartButton
+wait 0.6
+)"},
+        {"tutorial-01-tap-item", R"(
+wait 3.5
+expect-active TutorialCanvas/TutorialStartPanel
+)"},
+        {"tutorial-02-swipe-items", R"(
+tap Canvas/WardrobeArea/CategoryPanel/ItemStrip/View/Items/ItemButton2
+wait 1.5
+expect-active TutorialCanvas/CategoryItemTutorialScrollPanel
+)"},
+        {"tutorial-03-swipe-categories", Swipe("Canvas/WardrobeArea/CategoryPanel/ItemStrip") + R"(
+wait 2
+expect-active TutorialCanvas/CategoryTutorialScrollPanel
+)"},
+        {"tutorial-04-makeup-button", Swipe("Canvas/WardrobeArea/CategoryPanel/CategoryBar") + R"(
+wait 2
+expect-active TutorialCanvas/MakeupButtonPressTutorialPanel
+)"},
+        {"tutorial-05-makeup-item", R"(
+tap Canvas/WardrobeArea/CategoryPanel/MakeupButtonPlace/MakeupButton
+wait 2
+expect-active TutorialCanvas/MakeupItemSelectTutorialPanel
+)"},
+        {"tutorial-06-swipe-makeup", R"(
+tap Canvas/MakeupArea/MakeupPanel/ItemStrip/View/Items/ItemButton1
+wait 2
+expect-active TutorialCanvas/MakeupItemTutorialScrollPanel
+)"},
+        {"tutorial-07-makeup-categories", Swipe("Canvas/MakeupArea/MakeupPanel/ItemStrip") + R"(
+wait 2
+expect-active TutorialCanvas/MakeupCategoryTutorialScrollPanel
+)"},
+        {"tutorial-08-back", Swipe("Canvas/MakeupArea/MakeupPanel/CategoryBar") + R"(
+wait 2
+expect-active TutorialCanvas/BackToDressUpTutorialPanel
+)"},
+        {"tutorial-09-preview", R"(
+tap Canvas/MakeupArea/BackButton
+wait 2
+expect-active TutorialCanvas/PreviewTutorialPanel
+)"},
+        {"tutorial-10-confirm", R"(
+preview
+wait 1.5
+expect-active TutorialCanvas/ConfirmTutorialPanel
+)"},
+        {"tutorial-11-last", R"(
+confirm
+wait 4
+expect-active TutorialCanvas/LastTutorialPanel
+)"},
+    };
+}
+
 } // namespace
 
 std::vector<TourScreen> GameTourScreens() {
     std::vector<TourScreen> screens = MainMenuScreens();
+    for (auto* part : {&FirstMatchScreens})
+        for (TourScreen& screen : part()) screens.push_back(std::move(screen));
     return screens;
 }
 
