@@ -205,11 +205,158 @@ expect-active TutorialCanvas/LastTutorialPanel
     };
 }
 
+// After the tutorial: buying, the judges, the results; then a versus match.
+std::vector<TourScreen> MatchScreens() {
+    return {
+        {"buy-popup", R"(
+tap TutorialCanvas/LastTutorialPanel/Card/OkButton
+wait 1.5
+tap Canvas/WardrobeArea/CategoryPanel/ItemStrip/View/Items/ItemButton3
+wait 1
+expect-active PopupCanvas/BgPanel/BuyPopup
+)"},
+        {"item-bought", R"(
+tap PopupCanvas/BgPanel/BuyPopup/MovePanel/BuyButton
+wait 1.5
+expect-inactive Canvas/WardrobeArea/CategoryPanel/ItemStrip/View/Items/ItemButton3/PriceTag
+)"},
+        {"balance-alert", R"(
+scroll Canvas/WardrobeArea/CategoryPanel/ItemStrip/View 1
+wait 0.5
+tap Canvas/WardrobeArea/CategoryPanel/ItemStrip/View/Items/ItemButton5
+wait 1
+tap PopupCanvas/BgPanel/BuyPopup/MovePanel/BuyButton
+wait 1
+expect-active PopupCanvas/BgPanel/AlertPopup
+)"},
+        {"dressed", R"(
+tap PopupCanvas/BgPanel/AlertPopup/InnerPanel/CloseButton
+wait 1
+# the alert took the buy popup's place without bringing the category bar back: the
+# buy popup's own close does
+tap Canvas/WardrobeArea/CategoryPanel/ItemStrip/View/Items/ItemButton5
+wait 1
+tap PopupCanvas/BgPanel/BuyPopup/MovePanel/CloseButton
+wait 1
+wear hair 1
+wear top 2
+wear bottom 1
+wear shoes 2
+wear bag 1
+wear jewellery 2
+wait 0.5
+)"},
+        {"ad-app-open", R"(
+tap Canvas/WardrobeArea/CategoryPanel/MakeupButtonPlace/MakeupButton
+wait 6
+expect-active DontDestroyOnLoad/ADManager/AdOverlay
+)"},
+        {"makeup", R"(
+tap DontDestroyOnLoad/ADManager/AdOverlay/CloseButton
+wait 0.5
+makeup lipstick 1
+makeup eyeshadow 2
+makeup blush 1
+wait 0.5
+)"},
+        {"makeup-buy-popup", R"(
+tap Canvas/MakeupArea/MakeupPanel/ItemStrip/View/Items/ItemButton3
+wait 1
+expect-active PopupCanvas/BgPanel/MakeupBuyPopup
+)"},
+        {"confirm-dialog", R"(
+tap PopupCanvas/BgPanel/MakeupBuyPopup/InnerPanel/CloseButton
+wait 1
+preview
+wait 0.6
+expect-active PopupCanvas/BgPanel/ConfirmPopup
+)"},
+        {"judging-tally", R"(
+confirm
+wait 4
+)"},
+        {"results-solo", R"(
+expect-result win
+wait 1.5
+expect-active PopupCanvas/BgPanel/SingleWinPopup
+)"},
+        {"results-solo-paid", R"(
+wait 4
+tap PopupCanvas/BgPanel/SingleWinPopup/Content/SkipButton
+wait 0.8
+)"},
+        {"match-versus-search", R"(
+wait 6
+tap PopupCanvas/BgPanel/StartPopup/InnerPanel/MultiplayerButton
+wait 2.5
+expect-active PopupCanvas/BgPanel/MatchPopup
+)"},
+        {"match-versus-found", R"(
+wait 8.5
+)"},
+        {"ad-interstitial", R"(
+tap PopupCanvas/BgPanel/MatchPopup/Content/ModeRoulette/StartButton
+wait 5
+expect-active DontDestroyOnLoad/ADManager/AdOverlay
+)"},
+        {"exit-alert", R"(
+wait 4
+tap DontDestroyOnLoad/ADManager/AdOverlay/CloseButton
+wait 1
+tap Canvas/BackButton
+wait 1
+expect-active PopupCanvas/BgPanel/AlertPopup
+)"},
+        {"notice-dialog", R"(
+tap PopupCanvas/BgPanel/AlertPopup/InnerPanel/CloseButton
+wait 1
+preview
+confirm
+wait 1
+expect-active PopupCanvas/BgPanel/NoticePopup
+)"},
+        {"rival-reveal", R"(
+tap PopupCanvas/BgPanel/NoticePopup/InnerPanel/OkButton
+wait 1.5
+wear hair 2
+wear top 1
+wear bottom 2
+wear shoes 1
+wear bag 2
+wear jewellery 1
+makeup lipstick 2
+makeup eyeshadow 1
+makeup blush 2
+preview
+confirm
+wait 2.5
+)"},
+        {"rival-tally", R"(
+wait 5
+)"},
+        {"results-versus", R"(
+expect-result win
+wait 2
+expect-active PopupCanvas/BgPanel/WinPopup
+)"},
+    };
+}
+
+// Each theme's catalogue on the dress-up stage.
+std::vector<TourScreen> ThemeScreens() {
+    std::vector<TourScreen> themes;
+    const char* names[] = {"casual", "party", "beach", "winter"};
+    for (int mode = 0; mode < 4; ++mode)
+        themes.push_back({std::string("dress-up-") + names[mode],
+                          "set-mode " + std::to_string(mode) + "\nload GamePlay\nwait 2\n"});
+    return themes;
+}
+
 } // namespace
 
 std::vector<TourScreen> GameTourScreens() {
     std::vector<TourScreen> screens = MainMenuScreens();
-    for (auto* part : {&FirstMatchScreens})
+    for (auto* part : {&FirstMatchScreens, &MatchScreens, &ThemeScreens})
         for (TourScreen& screen : part()) screens.push_back(std::move(screen));
     return screens;
 }
