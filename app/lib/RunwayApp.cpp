@@ -82,7 +82,7 @@ int RunMain(int argc, char** argv) {
     // The save: a real store in the data folder, except for headless scripts, which play
     // on a fresh in-memory store unless a data folder is named.
     std::unique_ptr<engine::IPreferences> store;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir, saveFile;
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
@@ -94,6 +94,7 @@ int RunMain(int argc, char** argv) {
             dataDir = dir.path;
             engine::SqliteOptions sqlite;
             sqlite.path = engine::DataDir::SaveFile(dir.path);
+            saveFile = sqlite.path;
             store = engine::SqlitePreferences::OpenOrRecover(sqlite).store;
         }
     }
@@ -149,7 +150,7 @@ int RunMain(int argc, char** argv) {
     }
 
     if (options.headless) return RunScript(game, options);
-    if (tour) return RunTourCommand(game, options, session.assetsDir);
+    if (tour) return RunTourCommand(game, options, session.assetsDir, saveFile);
     // A script before a window or a screenshot plays the game to a state first (a popup
     // open, an item bought), then the run goes on from there.
     std::string firstScene = FirstScene(game, options);

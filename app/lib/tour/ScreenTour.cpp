@@ -37,7 +37,7 @@ TourResult RunTour(GameSession& session, const std::vector<TourScreen>& screens,
     if (!frames.Ok()) return fail("no offscreen renderer (see the messages above)");
 
     ScenarioRunner runner(session);
-    AddTourCommands(runner);
+    AddTourCommands(runner, settings.saveFile);
     std::vector<platform::ContactSheetEntry> sheet;
     for (size_t i = 0; i < screens.size(); ++i) {
         const TourScreen& screen = screens[i];

@@ -20,6 +20,9 @@ struct TourSettings {
     int width = 540, height = 1200;
     // The contact sheet's thumbnails, in pixels wide; 0 for a quarter of the width.
     int thumbWidth = 0;
+    // The session's save file, for the screen of a save that stops taking writes ("" when
+    // the session keeps its save in memory; that screen then fails).
+    std::string saveFile;
 };
 
 struct TourResult {

@@ -25,7 +25,8 @@ std::filesystem::path MakeThrowawayDataDir() {
     return {};
 }
 
-int RunTourCommand(GameSession& session, const RunOptions& options, const std::string& assetsDir) {
+int RunTourCommand(GameSession& session, const RunOptions& options, const std::string& assetsDir,
+                   const std::filesystem::path& saveFile) {
     if (assetsDir.empty()) {
         std::fprintf(stderr, "runway: the tour needs the assets folder (use --assets DIR)\n");
         return 1;
@@ -35,6 +36,7 @@ int RunTourCommand(GameSession& session, const RunOptions& options, const std::s
     settings.assetsDir = assetsDir;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
+    settings.saveFile = saveFile.string();
     const TourResult result = RunTour(session, GameTourScreens(), settings);
     if (!result.ok) {
         std::fprintf(stderr, "%s\n", result.message.c_str());

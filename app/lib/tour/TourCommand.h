@@ -14,6 +14,9 @@ std::filesystem::path MakeThrowawayDataDir();
 // `runway --tour DIR` on a session the caller has set up: plays every screen of the game,
 // prints where the pictures went, and returns the exit code (0 done, 1 a screen could not
 // be reached or written, with the reason on stderr).
-int RunTourCommand(GameSession& session, const RunOptions& options, const std::string& assetsDir);
+// `saveFile` is the session's save (the tour shows what happens when another program
+// locks it).
+int RunTourCommand(GameSession& session, const RunOptions& options, const std::string& assetsDir,
+                   const std::filesystem::path& saveFile);
 
 } // namespace runway

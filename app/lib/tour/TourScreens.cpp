@@ -358,6 +358,14 @@ std::vector<TourScreen> GameTourScreens() {
     std::vector<TourScreen> screens = MainMenuScreens();
     for (auto* part : {&FirstMatchScreens, &MatchScreens, &ThemeScreens})
         for (TourScreen& screen : part()) screens.push_back(std::move(screen));
+    // Last, as it ends saving for the run: another program takes the save's lock, and the
+    // next write (the main menu's) tells the player progress is not being kept.
+    screens.push_back({"save-warning", R"(
+hold-save-lock
+load MainMenu
+wait 2
+expect-active SaveWarningCanvas/Panel
+)"});
     return screens;
 }
 
