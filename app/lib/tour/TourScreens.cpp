@@ -331,8 +331,11 @@ preview
 confirm
 wait 2.5
 )"},
-        {"rival-tally", R"(
+        {"versus-tally", R"(
 wait 5
+)"},
+        {"rival-tally", R"(
+wait 4.5
 )"},
         {"results-versus", R"(
 expect-result win
