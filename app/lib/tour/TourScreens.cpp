@@ -229,8 +229,13 @@ tap PopupCanvas/BgPanel/BuyPopup/MovePanel/BuyButton
 wait 1
 expect-active PopupCanvas/BgPanel/AlertPopup
 )"},
+        {"store-from-alert", R"(
+tap PopupCanvas/BgPanel/AlertPopup/InnerPanel/StoreButton
+wait 1
+expect-active PopupCanvas/BgPanel/StorePopup/InnerPanel/CloseButton
+)"},
         {"dressed", R"(
-tap PopupCanvas/BgPanel/AlertPopup/InnerPanel/CloseButton
+tap PopupCanvas/BgPanel/StorePopup/InnerPanel/CloseButton
 wait 1
 # the alert took the buy popup's place without bringing the category bar back: the
 # buy popup's own close does
@@ -345,6 +350,32 @@ expect-active PopupCanvas/BgPanel/WinPopup
     };
 }
 
+// A third match judged in its default clothes: submitted past the notice, and lost.
+std::vector<TourScreen> LostMatchScreens() {
+    return {
+        {"results-solo-lost", R"(
+wait 4
+tap PopupCanvas/BgPanel/WinPopup/Content/SkipButton
+# the way back to the map offers a full-screen ad; its close button comes after a while
+wait 6
+expect-active DontDestroyOnLoad/ADManager/AdOverlay
+tap DontDestroyOnLoad/ADManager/AdOverlay/CloseButton
+wait 3
+tap PopupCanvas/BgPanel/StartPopup/InnerPanel/SinglePlayerButton
+wait 11
+tap PopupCanvas/BgPanel/SingleMatchPopup/InnerPanel/ModeRoulette/StartButton
+wait 4
+preview
+confirm
+wait 1
+tap PopupCanvas/BgPanel/NoticePopup/InnerPanel/SubmitButton
+expect-result lose
+wait 1.5
+expect-active PopupCanvas/BgPanel/SingleWinPopup
+)"},
+    };
+}
+
 // Each theme's catalogue on the dress-up stage.
 std::vector<TourScreen> ThemeScreens() {
     std::vector<TourScreen> themes;
@@ -359,7 +390,7 @@ std::vector<TourScreen> ThemeScreens() {
 
 std::vector<TourScreen> GameTourScreens() {
     std::vector<TourScreen> screens = MainMenuScreens();
-    for (auto* part : {&FirstMatchScreens, &MatchScreens, &ThemeScreens})
+    for (auto* part : {&FirstMatchScreens, &MatchScreens, &LostMatchScreens, &ThemeScreens})
         for (TourScreen& screen : part()) screens.push_back(std::move(screen));
     // Last, as it ends saving for the run: another program takes the save's lock, and the
     // next write (the main menu's) tells the player progress is not being kept.
