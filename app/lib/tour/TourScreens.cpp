@@ -126,8 +126,7 @@ expect-active PopupCanvas/BgPanel/SpinWheelPopup/InnerPanel/Wheel/Sector2/Highli
     };
 }
 
-// Layout points for the swipes (origin at the screen's centre, y up): the strips sit at
-// the bottom edge, so their height follows the screen's.
+// A player's swipe across a strip or bar, wherever the screen's shape puts it.
 std::string Swipe(const char* strip) {
     return std::string("drag-across ") + strip + "\n";
 }
@@ -299,7 +298,7 @@ expect-active PopupCanvas/BgPanel/MatchPopup
         {"match-versus-found", R"(
 wait 8.5
 )"},
-        {"ad-interstitial", R"(
+        {"ad-full-screen", R"(
 tap PopupCanvas/BgPanel/MatchPopup/Content/ModeRoulette/StartButton
 wait 5
 expect-active DontDestroyOnLoad/ADManager/AdOverlay
