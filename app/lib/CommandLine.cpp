@@ -94,8 +94,9 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
                    "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
     app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
     auto* tour = app.add_option("--tour", out.tour,
-                                "Play through every screen headless and write a PNG of each, with a contact "
-                                "sheet, into DIR (540x1200 unless --window)");
+                                "Play a fresh save through every screen headless and write a PNG of each, with a "
+                                "contact sheet, into DIR (540x1200 unless --window; the save is thrown away "
+                                "unless --data-dir names an empty folder for it)");
     auto* script = app.get_option("--script");
     auto* scene = app.get_option("--scene");
     for (auto* other : {headless, shot, quit, script, scene})
