@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     runway::sim::SimOptions sim;
     runway::sim::StallOptions stalls;
     std::string assets, csv, itemsCsv, plot, plotScript;
+    // Debian's matplotlib belongs to Debian's interpreter, which another python3 earlier on
+    // PATH would hide.
+    std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
     int crossCheck = 0;
 
     CLI::App app{"Plays many matches on the shipped content and reports the balance per level."};
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     app.add_option("--plot", plot, "draw win rate and coins per level into a PNG (needs --csv and python3-matplotlib)")
         ->needs(app.get_option("--csv"));
     app.add_option("--plot-script", plotScript, "the plotting script (default: next to the assets, tools/runway-sim/plot_sim.py)");
+    app.add_option("--python", python, "the Python interpreter that runs the plotting script");
     app.add_option("--cross-check", crossCheck, "also play N looks through the real headless game and compare")
         ->check(CLI::Range(0, 10000));
     CLI11_PARSE(app, argc, argv);
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
     if (!plot.empty()) {
         if (plotScript.empty())
             plotScript = (std::filesystem::path(assets).parent_path() / "tools" / "runway-sim" / "plot_sim.py").string();
-        if (platform::RunProgram({"python3", plotScript, csv, plot}) != 0) {
+        if (platform::RunProgram({python, plotScript, csv, plot}) != 0) {
             std::cerr << "runway-sim: the plot was not drawn (" << plotScript << ")\n";
             return 1;
         }
