@@ -10,31 +10,49 @@
 
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+class RunwaySimBinary : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("runway-sim-test-" + std::to_string(getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    // Runs the tool on the shipped content with `args`; its exit status.
+    int Run(const std::string& args) {
+        const std::string command = std::string(RUNWAY_TOOLS_DIR) + "/runway-sim --assets " RUNWAY_SOURCE_DIR
+                                    "/assets --players 30 " + args + " > " + (dir / "out.txt").string() + " 2>&1";
+        return std::system(command.c_str());
+    }
+};
+
 } // namespace
 
-TEST(RunwaySimBinary, PrintsTheTableAndWritesTheCsvsAndThePlot) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("runway-sim-test-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string command = std::string(RUNWAY_TOOLS_DIR) + "/runway-sim --assets " RUNWAY_SOURCE_DIR
-                                "/assets --players 30 --csv " + (dir / "levels.csv").string() + " --items-csv " +
-                                (dir / "items.csv").string() + " --plot " + (dir / "plot.png").string() + " > " +
-                                (dir / "out.txt").string();
-    ASSERT_EQ(std::system(command.c_str()), 0) << Slurp(dir / "out.txt");
+TEST_F(RunwaySimBinary, PrintsTheTableAndWritesBothCsvs) {
+    ASSERT_EQ(Run("--csv " + (dir / "levels.csv").string() + " --items-csv " + (dir / "items.csv").string()), 0)
+        << Slurp(dir / "out.txt");
     const std::string out = Slurp(dir / "out.txt");
     EXPECT_NE(out.find("| 40 | "), std::string::npos) << out;
     EXPECT_NE(out.find("Where the curve stalls"), std::string::npos);
     const std::string levels = Slurp(dir / "levels.csv");
     EXPECT_EQ(std::count(levels.begin(), levels.end(), '\n'), 1 + 3 * 40);
     EXPECT_EQ(Slurp(dir / "items.csv").rfind("item,save_key,currency,price,score,", 0), 0u);
+}
+
+TEST_F(RunwaySimBinary, DrawsThePlotWithoutLeavingItsCsvBehind) {
+    ASSERT_EQ(Run("--plot " + (dir / "plot.png").string()), 0) << Slurp(dir / "out.txt");
     EXPECT_EQ(Slurp(dir / "plot.png").substr(1, 3), "PNG");
-    EXPECT_GT(std::filesystem::file_size(dir / "plot.png"), 10000u);
-    std::filesystem::remove_all(dir);
+    EXPECT_GT(fs::file_size(dir / "plot.png"), 10000u);
+    EXPECT_FALSE(fs::exists(dir / "plot.png.levels.csv"));
+}
+
+TEST_F(RunwaySimBinary, AnUnwritableCsvIsAFailure) {
+    EXPECT_NE(Run("--csv " + (dir / "missing" / "levels.csv").string()), 0);
+    EXPECT_NE(Slurp(dir / "out.txt").find("cannot write"), std::string::npos);
 }

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -54,8 +55,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 100000));
     app.add_option("--csv", csv, "write the per-level figures as CSV");
     app.add_option("--items-csv", itemsCsv, "write the per-item figures as CSV");
-    app.add_option("--plot", plot, "draw win rate and coins per level into a PNG (needs --csv and python3-matplotlib)")
-        ->needs(app.get_option("--csv"));
+    app.add_option("--plot", plot, "draw win rate and coins per level into a PNG (needs python3-matplotlib)");
     app.add_option("--plot-script", plotScript, "the plotting script (default: next to the assets, tools/runway-sim/plot_sim.py)");
     app.add_option("--python", python, "the Python interpreter that runs the plotting script");
     app.add_option("--cross-check", crossCheck, "also play N looks through the real headless game and compare")
@@ -91,6 +91,9 @@ int main(int argc, char** argv) {
     if (found.empty()) std::cout << "- nowhere\n";
     for (const std::string& line : found) std::cout << "- " << line << "\n";
 
+    // The plot is drawn from the level CSV; without --csv a temporary one sits beside the PNG.
+    const bool plotCsvOnly = !plot.empty() && csv.empty();
+    if (plotCsvOnly) csv = plot + ".levels.csv";
     if (!csv.empty() && !WriteFile(csv, [&](std::ostream& o) { runway::sim::WriteLevelCsv(o, content, runs); }))
         return 1;
     if (!itemsCsv.empty() &&
@@ -99,8 +102,10 @@ int main(int argc, char** argv) {
     if (!plot.empty()) {
         if (plotScript.empty())
             plotScript = (std::filesystem::path(assets).parent_path() / "tools" / "runway-sim" / "plot_sim.py").string();
-        if (platform::RunProgram({python, plotScript, csv, plot}) != 0) {
-            std::cerr << "runway-sim: the plot was not drawn (" << plotScript << ")\n";
+        const int status = platform::RunProgram({python, plotScript, csv, plot});
+        if (plotCsvOnly) std::filesystem::remove(csv);
+        if (status != 0) {
+            std::cerr << "runway-sim: the plot was not drawn (" << python << " " << plotScript << ")\n";
             return 1;
         }
     }

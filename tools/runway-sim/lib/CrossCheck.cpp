@@ -36,7 +36,13 @@ const char* const TutorialKeys[] = {
 
 class Player {
 public:
-    Player(const std::string& assetsDir, uint64_t seed) : m_session(Options(assetsDir, seed)) {}
+    Player(const std::string& assetsDir, uint64_t seed) : m_session(Options(assetsDir, seed)) {
+        // The rewarded ad multiplies a reward; full-screen ads only stand in the way, so their
+        // cool-down is made longer than any check (before the pacing starts on its first frame).
+        m_session.AddAdManager();
+        if (game::ADManager::Instance && game::ADManager::Instance->FullScreenADShow)
+            game::ADManager::Instance->FullScreenADShow->AdShowTime = 1e9f;
+    }
 
     GameSession& Session() { return m_session; }
 
@@ -82,16 +88,7 @@ private:
         options.seed = seed;
         return options;
     }
-    // The rewarded ad multiplies a reward; full-screen ads only stand in the way, so their
-    // cool-down is made longer than any check (before the pacing starts on its first frame).
-    static bool AddAds(GameSession& session) {
-        session.AddAdManager();
-        if (game::ADManager::Instance && game::ADManager::Instance->FullScreenADShow)
-            game::ADManager::Instance->FullScreenADShow->AdShowTime = 1e9f;
-        return true;
-    }
     GameSession m_session;
-    bool m_adsAdded = AddAds(m_session);
 };
 
 // A seeded look for the mode the game's roulette chose: most categories dressed with any

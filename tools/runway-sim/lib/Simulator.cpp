@@ -90,10 +90,9 @@ struct Purchase {
     int32_t gain = 0;
 };
 
-// The affordable locked item that adds the most points to this mode's look (the cheaper on
-// a tie), or none.
-Purchase BestPurchase(const SimContainer& container, Player& player) {
-    Purchase best;
+// The affordable locked item of `container` that adds the most points to the look (the
+// cheaper on a tie), if it beats `best`.
+void BestPurchase(const SimContainer& container, Player& player, Purchase& best) {
     for (const SimCategory& category : container.categories) {
         const SimItem* owned = BestOwned(category, player);
         const int32_t current = owned ? owned->item->ItemScore : 0;
@@ -107,7 +106,6 @@ Purchase BestPurchase(const SimContainer& container, Player& player) {
                 best = {&item, gain};
         }
     }
-    return best;
 }
 
 void Dress(const SimContainer& container, Strategy strategy, const Player& player, std::vector<int32_t>& choice,
@@ -207,8 +205,9 @@ StrategyStats Simulate(const SimContent& content, Strategy strategy, const SimOp
             const SimContainer& mode = content.modes[size_t(modeIndex)];
             if (strategy == Strategy::Buyer) {
                 for (;;) {
-                    Purchase buy = BestPurchase(mode, player);
-                    if (!buy.item) buy = BestPurchase(content.makeup, player);
+                    Purchase buy;
+                    BestPurchase(mode, player, buy);
+                    BestPurchase(content.makeup, player, buy);
                     if (!buy.item) break;
                     const auto& item = *buy.item->item;
                     int32_t& balance = player.Balance(item.Currency);
