@@ -40,6 +40,7 @@ TEST_F(RunwaySimBinary, PrintsTheTableAndWritesBothCsvs) {
     const std::string out = Slurp(dir / "out.txt");
     EXPECT_NE(out.find("| 40 | "), std::string::npos) << out;
     EXPECT_NE(out.find("Where the curve stalls"), std::string::npos);
+    EXPECT_NE(out.find("| mode 0 Hair 3 (Top bun) | 180 coins | 14 |"), std::string::npos) << "the item table";
     const std::string levels = Slurp(dir / "levels.csv");
     EXPECT_EQ(std::count(levels.begin(), levels.end(), '\n'), 1 + 3 * 40);
     EXPECT_EQ(Slurp(dir / "items.csv").rfind("item,save_key,currency,price,score,", 0), 0u);

@@ -85,7 +85,10 @@ int main(int argc, char** argv) {
     runway::sim::WriteTable(std::cout, content, runs);
     std::cout << "\nPlayers who won every level:";
     for (const auto& r : runs) std::cout << ' ' << runway::sim::StrategyName(r.strategy) << ' ' << r.playersFinished;
-    std::cout << "\n\nWhere the curve stalls (win rate under " << stalls.minWinRate * 100 << " %, or an item no strategy "
+    std::cout << "\n\nMatches after which half the players can afford each priced item (\"never\": not within "
+              << sim.maxMatches << "):\n\n";
+    runway::sim::WriteItemTable(std::cout, content, runs);
+    std::cout << "\nWhere the curve stalls (win rate under " << stalls.minWinRate * 100 << " %, or an item no strategy "
               << "affords within " << stalls.withinMatches << " matches):\n";
     const std::vector<std::string> found = runway::sim::FindStalls(content, runs, stalls);
     if (found.empty()) std::cout << "- nowhere\n";

@@ -130,6 +130,24 @@ void WriteTable(std::ostream& out, const SimContent& content, const std::vector<
     }
 }
 
+void WriteItemTable(std::ostream& out, const SimContent& content, const std::vector<StrategyStats>& runs) {
+    out << "| Item | Price | Score |";
+    for (const StrategyStats& run : runs) out << ' ' << StrategyName(run.strategy) << " |";
+    out << "\n| --- | ---: | ---: |";
+    for (size_t i = 0; i < runs.size(); ++i) out << " ---: |";
+    out << '\n';
+    for (size_t i = 0; i < content.priced.size(); ++i) {
+        const PricedRecord& item = content.priced[i];
+        out << "| " << item.where << " | " << item.price << ' ' << CurrencyName(item.currency) << " | " << item.score
+            << " |";
+        for (const StrategyStats& run : runs) {
+            const int32_t median = MedianAfford(run.affordAfter[i]);
+            out << ' ' << (median < 0 ? std::string("never") : std::to_string(median)) << " |";
+        }
+        out << '\n';
+    }
+}
+
 void WriteLevelCsv(std::ostream& out, const SimContent& content, const std::vector<StrategyStats>& runs) {
     out << "strategy,level,required,win_reward,lose_reward,players_reached,players_passed,single_matches,"
            "single_wins,single_win_rate,versus_matches,versus_wins,versus_win_rate,coins_earned_per_match,"

@@ -26,6 +26,9 @@ std::vector<std::string> FindStalls(const SimContent& content, const std::vector
 
 // A Markdown table, one row per level.
 void WriteTable(std::ostream& out, const SimContent& content, const std::vector<StrategyStats>& runs);
+// A Markdown table, one row per priced item: its price and score, and per strategy the
+// median matches until a player's balance first covers the price.
+void WriteItemTable(std::ostream& out, const SimContent& content, const std::vector<StrategyStats>& runs);
 // One row per strategy and level.
 void WriteLevelCsv(std::ostream& out, const SimContent& content, const std::vector<StrategyStats>& runs);
 // One row per priced item: its price and score, and per strategy the median matches to afford it.
