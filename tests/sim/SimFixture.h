@@ -8,23 +8,23 @@
 
 namespace simtest {
 
-struct ItemSpec {
+struct ItemValues {
     int32_t score;
     int32_t price = 0; // 0: free
     game::CurrencyType currency = game::CurrencyType::Coin;
 };
 
-inline game::CategoryDataScriptable Category(int32_t part, std::vector<ItemSpec> items, bool shared = false) {
+inline game::CategoryDataScriptable Category(int32_t part, std::vector<ItemValues> items, bool shared = false) {
     game::CategoryDataScriptable category;
     category.BodyPartIndex = part;
     category.CommonCategoryCheck = shared;
     category.Name = "Cat" + std::to_string(part);
-    for (const ItemSpec& spec : items) {
+    for (const ItemValues& values : items) {
         game::CategoryItemDataScriptable item;
-        item.ItemScore = spec.score;
-        item.UnlockedCheck = spec.price == 0;
-        item.BuyPrice = spec.price;
-        item.Currency = spec.currency;
+        item.ItemScore = values.score;
+        item.UnlockedCheck = values.price == 0;
+        item.BuyPrice = values.price;
+        item.Currency = values.currency;
         category.CategoryItem.push_back(item);
     }
     return category;
