@@ -1,8 +1,9 @@
 // The main menu on a first start, with no art rasterised yet: the time from asking for
-// the scene to the end of the first frame that draws it, the worst frame of its first two seconds (the camera glides to the current level
-// and brings new map tiles into view) and the texture memory held at the end, at the
-// phone's two usual sizes, on the software renderer (offscreen) and on the accelerated
-// one (a hidden window; run under xvfb-run without a display).
+// the scene to the end of the first frame that draws it, the worst frame of its first two
+// seconds (the camera glides to the current level and brings new map tiles into view) and
+// the texture memory held at the end, at the phone's two usual sizes, on the software
+// renderer (offscreen) and on the accelerated one (a hidden window; run under xvfb-run
+// without a display).
 //
 //   build/release/bench/main_menu_start_bench
 //   xvfb-run -a build/release/bench/main_menu_start_bench
@@ -17,9 +18,8 @@
 #include "platform/sdl2/SdlWindow.h"
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 
@@ -118,7 +118,8 @@ void BM_MainMenuStart_Accelerated(benchmark::State& state) {
     }
     {
         // Hidden, without vsync: the frames are timed, not paced.
-        const platform::WindowSettings settings{int(state.range(0)), int(state.range(1)), "bench", false, false, true};
+        const platform::WindowSettings settings{
+            int(state.range(0)), int(state.range(1)), "bench", false, false, true};
         platform::PlatformLog log;
         platform::SdlWindow window;
         if (window.Open(settings, log) && window.Accelerated()) {

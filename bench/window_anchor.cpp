@@ -7,7 +7,6 @@
 //   xvfb-run -a /usr/bin/time -v build/release/bench/window_anchor --window 1080x1920 --seconds 5
 //   options: --software, --frames N (stop after N presented frames instead of a time)
 #include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -132,9 +132,11 @@ const FaultCase kFaults[] = {
          "Markers": [{"X": 2000, "Y": 0}]})",
      "world_map.json: Markers[0].X"},
     // Tiles that do not divide the map would leave a strip undrawn or run past its edge.
-    {"TilesLeaveAStrip", "world_map.json", MAP_WITH_TILES(1800, 700), "world_map.json: Map.TileWidth: expected a width that divides"},
+    {"TilesLeaveAStrip", "world_map.json", MAP_WITH_TILES(1800, 700),
+     "world_map.json: Map.TileWidth: expected a width that divides"},
     {"TileWiderThanTheMap", "world_map.json", MAP_WITH_TILES(1800, 3600), "world_map.json: Map.TileWidth"},
-    {"FractionalMapSize", "world_map.json", MAP_WITH_TILES(1800.5, 600), "world_map.json: Map.Width: expected a whole number"},
+    {"FractionalMapSize", "world_map.json", MAP_WITH_TILES(1800.5, 600),
+     "world_map.json: Map.Width: expected a whole number"},
     {"BleedPastTheNeighbours", "world_map.json",
      R"({"Map": {"Tiles": "map/world/tile", "Width": 1800, "Height": 5800, "TileWidth": 600, "TileHeight": 580,
          "TileBleed": 300}, "Markers": [{"X": 0, "Y": 0}]})", "world_map.json: Map.TileBleed"},

@@ -6,12 +6,11 @@
 #include "game/progression/MapTiles.h"
 #include "platform/SdlTestKit.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
 
@@ -35,7 +34,8 @@ Picture Read(const Offscreen& kit) {
     Picture p{kit.target.Width(), kit.target.Height(), {}};
     p.px.reserve(size_t(p.w) * size_t(p.h));
     for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x) p.px.push_back(kit.Pixel(x, y));
+        for (int x = 0; x < p.w; ++x)
+            p.px.push_back(kit.Pixel(x, y));
     return p;
 }
 
@@ -45,7 +45,7 @@ int Diff(const platform::testing::Rgb& a, const platform::testing::Rgb& b) {
 
 // A size to draw at, and how close to the uncut picture the tiles must come there.
 struct Size {
-    int width; // pixels; the height keeps the map's proportions
+    int width;        // pixels; the height keeps the map's proportions
     double meanLimit; // mean of the largest channel difference, over every pixel
     double offLimit;  // the share of pixels off by more than 32
     double seamLimit; // the mean difference along the pixel lines either side of a seam
@@ -131,18 +131,21 @@ TEST_P(MapTilesPixels, TilesSideBySideMatchTheWholePicture) {
         double sum = 0;
         const int n = vertical ? tiled.h : tiled.w;
         for (int k = 0; k < n; ++k)
-            sum += vertical ? Diff(tiled.At(at, k), reference.At(at, k)) : Diff(tiled.At(k, at), reference.At(k, at));
+            sum += vertical ? Diff(tiled.At(at, k), reference.At(at, k))
+                            : Diff(tiled.At(k, at), reference.At(k, at));
         return sum / n;
     };
     for (float x = map.TileSize.x; x < map.Size.x; x += map.TileSize.x) {
         const int at = int(std::lround(x * scale));
         for (int line : {at - 1, at})
-            EXPECT_LT(seamLine(true, line), GetParam().seamLimit) << "the seam at map x " << x << ", pixel column " << line;
+            EXPECT_LT(seamLine(true, line), GetParam().seamLimit)
+                << "the seam at map x " << x << ", pixel column " << line;
     }
     for (float y = map.TileSize.y; y < map.Size.y; y += map.TileSize.y) {
         const int at = int(std::lround(y * scale));
         for (int line : {at - 1, at})
-            EXPECT_LT(seamLine(false, line), GetParam().seamLimit) << "the seam at map y " << y << ", pixel row " << line;
+            EXPECT_LT(seamLine(false, line), GetParam().seamLimit)
+                << "the seam at map y " << y << ", pixel row " << line;
     }
 }
 

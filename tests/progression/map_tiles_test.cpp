@@ -33,7 +33,8 @@ struct MapTilesInView : ProgressionFixture {
             for (int j = 0; j <= Steps; ++j) {
                 const engine::Vec2 p{view.x + view.w * float(i) / Steps, view.y + view.h * float(j) / Steps};
                 bool covered = false;
-                for (const engine::Rect& r : drawn) covered = covered || r.Contains(p);
+                for (const engine::Rect& r : drawn)
+                    covered = covered || r.Contains(p);
                 if (!covered) {
                     ADD_FAILURE() << when << ": no tile drawn at (" << p.x << ", " << p.y << ")";
                     return int(drawn.size());

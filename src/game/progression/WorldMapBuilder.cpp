@@ -14,8 +14,8 @@
 #include "game/progression/LevelPanelOpenScript.h"
 #include "game/progression/MainLevelShowScript.h"
 #include "game/progression/MapArt.h"
-#include "game/progression/MapTiles.h"
 #include "game/progression/MapLabelFollowScript.h"
+#include "game/progression/MapTiles.h"
 #include "game/ui/Widgets.h"
 
 #include <string>
