@@ -248,8 +248,17 @@ SqlitePreferences::Opened SqlitePreferences::OpenOrRecover(const SqliteOptions& 
     auto inMemory = [&](OpenError& error) {
         std::string reason = path + " cannot be written: " +
                              (error.plainReason.empty() ? error.message : error.plainReason);
-        if (!error.savedValuesRead) reason += "; what it holds could not be read, so this run starts afresh";
-        result.store = std::make_unique<MemoryPreferences>(std::move(error.savedValues), reason);
+        if (!error.savedValuesRead) {
+            reason += "; what it holds could not be read, so this run starts afresh";
+            result.store = std::make_unique<MemoryPreferences>(std::move(error.savedValues), reason);
+            return reason;
+        }
+        // A true copy of the file: the store tries the file again at its safe points and
+        // writes the run's progress back once it can.
+        std::unique_ptr<SqlitePreferences> copy(new SqlitePreferences(options));
+        copy->m_memory = std::make_unique<MemoryPreferences>(std::move(error.savedValues), reason);
+        copy->m_copyIsWhole = true;
+        result.store = std::move(copy);
         return reason;
     };
 
@@ -260,10 +269,12 @@ SqlitePreferences::Opened SqlitePreferences::OpenOrRecover(const SqliteOptions& 
         return result;
     }
     if (!error.contentFault) {
+        const bool copied = error.savedValuesRead;
         inMemory(error);
         result.message = "The save store " + path + " cannot be used for writing (" + error.message +
-                         "); the file was left as it is, the game goes on with what it holds, and progress "
-                         "will not be kept in this run";
+                         "); the file was left as it is, the game goes on with what it holds, and progress " +
+                         (copied ? "is written back once the file can be written again"
+                                 : "will not be kept in this run");
     } else {
         std::string moveError;
         result.movedAsideTo = MoveAside(options.path, moveError);
