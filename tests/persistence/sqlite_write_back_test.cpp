@@ -154,6 +154,23 @@ TEST_F(WriteBack, ALockThatPassesMidRunGetsTheRunsProgressBackAndSavingGoesOn) {
     EXPECT_EQ(next->GetString("after"), "1");
 }
 
+// Quitting is the last safe point: a lock gone by then still gets the run's progress kept.
+TEST_F(WriteBack, ALockGoneByTheTimeTheGameClosesStillGetsTheRunSaved) {
+    auto store = OpenSaved();
+    ASSERT_TRUE(store);
+    {
+        OtherWriter other(save);
+        other.Lock();
+        PlayWhileLocked(*store);
+        other.Release();
+    }
+    ASSERT_TRUE(store->InMemory());
+    store.reset();
+    auto reader = Reader();
+    ASSERT_TRUE(reader);
+    ExpectPlayed(*reader);
+}
+
 // Whatever stands at the save's path when the lock is gone is judged as at open: a file
 // that is not a save of this game is never written into; it goes aside untouched and a
 // fresh save is made from the run's copy, old values and new.

@@ -11,6 +11,8 @@ namespace engine {
 using namespace sqlite_support;
 
 SqlitePreferences::~SqlitePreferences() {
+    // The game closing is a last safe point: a lock that has passed still gets the run saved.
+    if (m_memory && m_depth == 0) TryWritingAgain();
     if (m_db && !sqlite3_get_autocommit(m_db)) Exec(m_db, "ROLLBACK"); // a group left open keeps nothing
     CloseDatabase();
 }

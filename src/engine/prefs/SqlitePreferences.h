@@ -39,7 +39,8 @@ struct SqliteOptions {
     // reach this many pages (a very long stay in one scene), the write that gets there
     // folds it at once rather than let it grow without bound. 0: never.
     int journalPageCap = 8192;
-    // Where failed writes and recoveries are reported besides stderr; may be null.
+    // Where failed writes and recoveries are reported besides stderr; may be null. Must
+    // outlive the store (its end may report a recovery).
     Log* log = nullptr;
 };
 
@@ -59,7 +60,8 @@ struct SqliteOptions {
 // store tries the file again, without waiting on a lock, judging it as at open; once it
 // takes writes, what the run changed meanwhile is written back in one transaction and
 // the store carries on with the file. A file that is no longer a sound save of this
-// game is moved aside as at open and a fresh one made from the copy. A copy that could
+// game is moved aside as at open and a fresh one made from the copy. The store's end
+// (the game closing) is a last such try. A copy that could
 // not be read from the file in the first place is never written back (it would put a
 // fresh start over the real save).
 class SqlitePreferences final : public IPreferences {

@@ -31,8 +31,8 @@ constexpr Vec2 OkSize{320, 150};
 } // namespace
 
 std::string SaveWarningScript::Body(const std::string& reason) {
-    return "Your progress will not be saved in this session: whatever you do now is lost when the game "
-           "closes.\n\nThe save file " + reason + ".";
+    return "Your progress will not be saved while the save file cannot be written: whatever you do "
+           "meanwhile is lost if the game closes before then.\n\nThe save file " + reason + ".";
 }
 
 void SaveWarningScript::Update() {
