@@ -103,6 +103,13 @@ struct WriteBack : ::testing::Test {
         store.SetString("LevelSaveString", "100");
         store.DeleteKey("TutorialStartSaveString");
     }
+    // The same, with the lock taken before and gone after.
+    void PlayThroughABriefLock(SqlitePreferences& store) {
+        OtherWriter other(save);
+        other.Lock();
+        PlayWhileLocked(store);
+        other.Release();
+    }
     static void ExpectPlayed(SqlitePreferences& store) {
         EXPECT_EQ(store.GetString(Coins), "1100100");
         EXPECT_EQ(store.GetString("CategoryItemUnlockSaveString012"), "1");
@@ -158,12 +165,7 @@ TEST_F(WriteBack, ALockThatPassesMidRunGetsTheRunsProgressBackAndSavingGoesOn) {
 TEST_F(WriteBack, ALockGoneByTheTimeTheGameClosesStillGetsTheRunSaved) {
     auto store = OpenSaved();
     ASSERT_TRUE(store);
-    {
-        OtherWriter other(save);
-        other.Lock();
-        PlayWhileLocked(*store);
-        other.Release();
-    }
+    PlayThroughABriefLock(*store);
     ASSERT_TRUE(store->InMemory());
     store.reset();
     auto reader = Reader();
@@ -189,12 +191,7 @@ TEST_F(WriteBack, AFileReplacedMeanwhileIsJudgedAsAtOpenAndNeverWrittenInto) {
         fs::create_directories(dir.Path());
         auto store = OpenSaved();
         ASSERT_TRUE(store);
-        {
-            OtherWriter other(save);
-            other.Lock();
-            PlayWhileLocked(*store);
-            other.Release();
-        }
+        PlayThroughABriefLock(*store);
         ASSERT_TRUE(store->InMemory());
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save.string() + suffix);
         std::string placed;
