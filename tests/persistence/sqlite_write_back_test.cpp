@@ -173,6 +173,22 @@ TEST_F(WriteBack, ALockGoneByTheTimeTheGameClosesStillGetsTheRunSaved) {
     ExpectPlayed(*reader);
 }
 
+// A store opened only for looking (the save inspector) never writes to the file, not even
+// what was written to it and kept in memory.
+TEST_F(WriteBack, AStoreOpenedForLookingNeverWritesBack) {
+    WriteSave();
+    const std::string before = ReadFile(save);
+    {
+        auto looking = Reader();
+        ASSERT_TRUE(looking);
+        looking->SetString(Coins, "1");
+        EXPECT_TRUE(looking->InMemory());
+        looking->Checkpoint();
+        EXPECT_TRUE(looking->InMemory());
+    }
+    EXPECT_EQ(ReadFile(save), before);
+}
+
 // Whatever stands at the save's path when the lock is gone is judged as at open: a file
 // that is not a save of this game is never written into; it goes aside untouched and a
 // fresh save is made from the run's copy, old values and new.

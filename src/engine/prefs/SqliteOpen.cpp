@@ -163,6 +163,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenForReading(const Sqlit
     Connection connection;
     if (!OpenJudged(options, error, connection)) return nullptr;
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(options));
+    store->m_retry = false; // a store for looking never writes, not even back
     std::swap(store->m_db, connection.db);
     std::string type;
     Exec(store->m_db, "SELECT type FROM sqlite_master WHERE name='prefs'", &type);

@@ -187,7 +187,8 @@ private:
     // Whether the copy holds everything the file held when the run moved into memory;
     // only such a copy may be written back.
     bool m_copyIsWhole = false;
-    // False once the file can no longer be tried (it could not be moved aside).
+    // False once the file can no longer be tried (it could not be moved aside), and for
+    // a store opened for looking only.
     bool m_retry = true;
 };
 
