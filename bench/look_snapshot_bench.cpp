@@ -1,8 +1,9 @@
 // "Save my look": what one tap costs on the main thread, on the real gameplay scene with a
 // dressed character. BM_LookPictureList builds the picture's draw list only;
-// BM_SaveLook is the whole save: the list, the software renderer drawing it at
-// 2160 x 3840 (every piece of art rasterised for that size, as a fresh writer does on
-// each save), the PNG encoding and the write, into a temporary folder.
+// BM_SaveLook is the whole save (and one frame of the scene): the list, the software
+// renderer drawing it at 2160 x 3840 (every piece of art rasterised for that size, as a
+// fresh writer does on each save), the PNG encoding and the write, into a temporary
+// folder.
 #include "engine/render/Camera.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/wardrobe/look_snapshot/LookPicture.h"
@@ -49,6 +50,7 @@ void BM_SaveLook(benchmark::State& state) {
     auto h = DressedGamePlay();
     for (auto _ : state) {
         game::look_snapshot::SaveLook();
+        h->Step(1); // the save runs in the frame after the request
         state.PauseTiming();
         for (const auto& entry : fs::directory_iterator(h->PicturesDir())) {
             state.counters["png_bytes"] = double(fs::file_size(entry.path()));

@@ -74,6 +74,12 @@ protected:
         h.Advance(1.0);
     }
     bool Shown(const std::string& path) { return h.Find(path) && h.Find(path)->ActiveInHierarchy(); }
+    // Taps a "Save my look" button and lets the save run (it waits for the next frame).
+    bool TapToSave(const std::string& path) {
+        const bool ok = Tap(path);
+        h.Step(1);
+        return ok;
+    }
     std::vector<fs::path> Saved() {
         std::vector<fs::path> files;
         if (fs::is_directory(h.PicturesDir()))
@@ -112,7 +118,7 @@ TEST_F(SaveLook, PreviewButtonComesAndGoesWithTheConfirmSheet) {
     Script("preview");
     h.Advance(0.4);
     ASSERT_TRUE(Shown(PreviewSave));
-    ASSERT_TRUE(Tap(PreviewSave));
+    ASSERT_TRUE(TapToSave(PreviewSave));
     EXPECT_EQ(Saved().size(), 1u);
     ASSERT_TRUE(Tap(ConfirmSheet + "/InnerPanel/CloseButton"));
     h.Step(1);
@@ -138,6 +144,10 @@ TEST_F(SaveLook, ThePictureIsTheLookOnTheBackdropAtTwiceTheLayout) {
     Script("preview");
     h.Clock().SetLocal(Christmas);
     ASSERT_TRUE(Tap(PreviewSave));
+    // The message comes first, in the frame drawn before the long save.
+    EXPECT_EQ(ToastText(), look::LookSnapshotScript::SavingMessage);
+    EXPECT_TRUE(Saved().empty());
+    h.Step(1);
     const auto files = Saved();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename(), "Runway Duel 2026-12-25 14.03.07.png");
@@ -162,14 +172,14 @@ TEST_F(SaveLook, BothResultsPopupsSaveTheSameLookAgain) {
         Script(DressedLook);
         Script("preview");
         h.Clock().SetLocal(Christmas);
-        ASSERT_TRUE(Tap(PreviewSave));
+        ASSERT_TRUE(TapToSave(PreviewSave));
         Script("confirm\nexpect-result win");
         h.Advance(1.0);
         const std::string button = ResultPath() + "/Content/SaveLookButton";
         ASSERT_TRUE(Shown(button));
         h.Clock().SetLocal(Christmas);
-        ASSERT_TRUE(Tap(button));
-        ASSERT_TRUE(Tap(button));
+        ASSERT_TRUE(TapToSave(button));
+        ASSERT_TRUE(TapToSave(button));
         const auto files = Saved();
         // The clock stood still: each save took the next free name.
         const fs::path first = h.PicturesDir() / "Runway Duel 2026-12-25 14.03.07.png";
@@ -190,7 +200,7 @@ TEST_F(SaveLook, AFolderThatCannotBeWrittenSaysSoAndSavesNothing) {
     EnterGamePlay();
     Script(DressedLook);
     Script("preview");
-    ASSERT_TRUE(Tap(PreviewSave));
+    ASSERT_TRUE(TapToSave(PreviewSave));
     EXPECT_TRUE(fs::is_regular_file(h.PicturesDir()));
     const std::string text = ToastText();
     EXPECT_EQ(text.rfind("Your look was not saved: ", 0), 0u) << text;

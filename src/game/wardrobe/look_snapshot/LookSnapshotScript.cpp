@@ -31,9 +31,24 @@ void LookSnapshotScript::OnEnable() {
 
 void LookSnapshotScript::OnDisable() {
     m_answer = {};
+    // A routine stops with its node; the next request starts afresh.
+    m_saving = false;
 }
 
-engine::PictureSaveResult LookSnapshotScript::SaveLookFunction() {
+void LookSnapshotScript::SaveLookFunction() {
+    if (m_saving) return;
+    m_saving = true;
+    if (Toast) Toast->Show(SavingMessage, false, false);
+    StartRoutine("SaveNextFrame", SaveNextFrame());
+}
+
+engine::Routine LookSnapshotScript::SaveNextFrame() {
+    co_await engine::NextFrame{};
+    m_saving = false;
+    SaveLookNow();
+}
+
+engine::PictureSaveResult LookSnapshotScript::SaveLookNow() {
     engine::Engine& engine = GetEngine();
     engine::PictureSaveResult result;
     const engine::Camera* camera = engine::Camera::Main(engine);

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "engine/render/PictureWriter.h"
 #include "engine/services/DateTime.h"
@@ -16,6 +17,10 @@ class LookToastScript;
 // look on the stage's backdrop (LookPicture.h), has the engine's picture writer keep it
 // as a PNG named after the device's local date and time, and tells the player where it
 // went, or why it could not be kept. Each save makes a new file.
+//
+// Drawing and encoding a picture this size holds the main thread for most of a second,
+// so a request first shows "Saving your look..." and the save runs in the next frame,
+// after that frame has been drawn; a request while one is pending is the same request.
 class LookSnapshotScript : public engine::Component {
 public:
     // --- scene fields ---
@@ -32,15 +37,23 @@ public:
     // What the toast says.
     static std::string SavedMessage(const std::string& path);
     static std::string FailedMessage(const std::string& error);
+    static constexpr const char* SavingMessage = "Saving your look...";
 
-    engine::PictureSaveResult SaveLookFunction();
+    // The slot's answer: the message now, the save in the next frame.
+    void SaveLookFunction();
+    bool Saving() const { return m_saving; }
+    // The save itself, at once.
+    engine::PictureSaveResult SaveLookNow();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Routine SaveNextFrame();
+
     engine::Connection m_answer;
+    bool m_saving = false;
 };
 
 // Builds "LookSnapshot" (the script) and the toast under the scene's root.

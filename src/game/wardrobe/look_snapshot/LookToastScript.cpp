@@ -26,15 +26,18 @@ constexpr engine::Color SavedTint = engine::Color::Hex(0x2BB5A0);
 constexpr engine::Color FailedTint = engine::Color::Hex(0xE04A5F);
 } // namespace
 
-void LookToastScript::Show(const std::string& message, bool failure) {
+void LookToastScript::Show(const std::string& message, bool failure, bool fade) {
     if (!Panel || !Group) return;
     if (MessageText) MessageText->text = message;
     if (Icon) Icon->color = failure ? FailedTint : SavedTint;
     auto& tweens = GetEngine().Tweens();
     tweens.Kill(*Group);
-    if (!Panel->ActiveSelf()) Group->alpha = 0;
+    if (!fade)
+        Group->alpha = 1;
+    else if (!Panel->ActiveSelf())
+        Group->alpha = 0;
     Panel->SetActive(true);
-    tweens.Fade(*Group, 1.f, FadeInTime).SetUnscaled(true);
+    if (Group->alpha < 1) tweens.Fade(*Group, 1.f, FadeInTime).SetUnscaled(true);
     StopRoutine(HideRoutine);
     StartRoutine(HideRoutine, HideLater());
 }

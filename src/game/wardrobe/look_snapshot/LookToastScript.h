@@ -26,7 +26,8 @@ public:
     static constexpr float ShowTime = 4.0f;
     static constexpr float FadeOutTime = 0.35f;
 
-    void Show(const std::string& message, bool failure);
+    // `fade` false shows the card at once (a message for the very next frame).
+    void Show(const std::string& message, bool failure, bool fade = true);
     bool Showing() const { return Panel && Panel->ActiveSelf(); }
 
 private:
