@@ -27,7 +27,7 @@ engine::PictureSaveResult Fail(std::string why) {
     return {false, "", std::move(why)};
 }
 
-// Draws the list and reads it back as an opaque ARGB surface; null with `error` set.
+// Draws the list and reads it back as an RGB surface; null with `error` set.
 SurfacePtr Draw(const engine::DrawList& list, int width, int height, const std::string& assetsDir,
                 PlatformLog& log, std::string& error) {
     SdlSurfaceTarget target(width, height);
@@ -51,12 +51,10 @@ SurfacePtr Draw(const engine::DrawList& list, int width, int height, const std::
         error = std::string("cannot read the picture back: ") + SDL_GetError();
         return nullptr;
     }
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + size_t(y) * size_t(shot->pitch));
-        for (int x = 0; x < width; ++x)
-            row[x] |= 0xFF000000u;
-    }
-    return shot;
+    // The picture is opaque: written without an alpha channel, whatever alpha the drawing left.
+    SurfacePtr rgb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!rgb) error = std::string("out of memory for the picture: ") + SDL_GetError();
+    return rgb;
 }
 
 // Creates the first free name of `baseName` in `folder`, never opening a file that exists.
