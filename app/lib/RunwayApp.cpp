@@ -10,6 +10,7 @@
 #include "engine/prefs/DataDir.h"
 #include "platform/os/DataDirEnvironment.h"
 #include "platform/os/OsTimeZones.h"
+#include "platform/os/PicturesDir.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -89,6 +90,8 @@ int RunMain(int argc, char** argv) {
     session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
     session.ads = options.ads;
+    // Saved looks go to the desktop's pictures folder, else the data folder.
+    session.picturesDir = platform::FindPicturesDir(dataDir);
     // Links open in the desktop's browser in a window; scripts and screenshots only record
     // them. --offline reports no network.
     platform::SystemBrowser systemBrowser;
