@@ -195,6 +195,7 @@ expect-active TutorialCanvas/PreviewTutorialPanel
 preview
 wait 1.5
 expect-active TutorialCanvas/ConfirmTutorialPanel
+expect-active TutorialCanvas/ConfirmTutorialPanel/Pointer
 )"},
         {"tutorial-11-last", R"(
 confirm

@@ -27,6 +27,8 @@ using engine::Vec2;
 constexpr Vec2 BackButtonPosition{-450, 680};
 // Tap targets are at least 144 units (48 dp) on each side.
 constexpr Vec2 BackButtonSize{150, 150};
+// Where the popup frame puts the confirm sheet's button once it is open.
+constexpr const char* ConfirmButtonPath = "PopupCanvas/BgPanel/ConfirmPopup/InnerPanel/ConfirmButton";
 } // namespace
 
 void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
@@ -76,6 +78,8 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     targets.makeupItemScroll = makeupParts.itemScroll;
     targets.makeupCategoryScroll = makeupParts.categoryScroll;
     targets.makeupBackButton = makeupParts.backButton ? makeupParts.backButton->GetNode() : nullptr;
+    // The confirm sheet is a popup made on demand, so it is looked up while the hint shows.
+    targets.confirmButton = [&root] { return root.Find(ConfirmButtonPath); };
     tutorials::AimTutorialPanels(tutorial, targets);
 
     BuildWallet(root);
