@@ -148,12 +148,6 @@ void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
         m_stats.triangles += 2;
         return;
     }
-    m_xy.clear();
-    m_colors.clear();
-    m_uv.clear();
-    for (const auto& v : cmd.vertices)
-        PushVertex(m_box.LayoutToPixel(v.pos), ToSdl(v.color), v.uv);
-
     const std::vector<uint16_t>* indices = &cmd.indices;
     if (cmd.indices.empty()) { // a plain triangle list
         m_sequential.resize(n - n % 3);
@@ -162,12 +156,28 @@ void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
         indices = &m_sequential;
     }
     if (indices->empty() || indices->size() % 3 != 0) return;
+    ++m_stats.geometry;
+    m_stats.triangles += long(indices->size() / 3);
+    if (Own() && (!texture || image)) {
+        m_points.clear();
+        for (const auto& v : cmd.vertices) {
+            const Vec2 p = m_box.LayoutToPixel(v.pos);
+            m_points.push_back({p.x, p.y, v.uv.x, v.uv.y, ToSdl(v.color)});
+        }
+        m_frame.Canvas(m_clips.back()).Triangles(image, m_points.data(), m_points.size(), indices->data(),
+                                                 indices->size());
+        return;
+    }
+    m_xy.clear();
+    m_colors.clear();
+    m_uv.clear();
+    for (const auto& v : cmd.vertices)
+        PushVertex(m_box.LayoutToPixel(v.pos), ToSdl(v.color), v.uv);
     SDL_RenderGeometryRaw(m_renderer, texture, m_xy.data(), 2 * sizeof(float), m_colors.data(),
                           sizeof(SDL_Color), m_uv.data(), 2 * sizeof(float), int(n), indices->data(),
                           int(indices->size()), 2);
     m_frame.Queued();
-    ++m_stats.geometry;
-    m_stats.triangles += long(indices->size() / 3);
+    ++m_stats.drawnBySdl;
 }
 
 bool SdlDrawListRenderer::DrawAsRect(const DrawCommand& cmd, SDL_Texture* texture,
@@ -266,13 +276,20 @@ bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color 
         m_frame.Canvas(m_clips.back()).Copy(*image, src, int(x0), int(y0), color);
         return true;
     }
-    if (image && !upright) {
-        // Turned or mirrored, nearest texel: what SDL's turning copy did, without its
-        // intermediate rotated surface.
+    if (image && upright) {
+        // Scaled: a raster standing in for a size not made yet.
+        m_frame.Canvas(m_clips.back())
+            .Stretch(*image, float(src.x), float(src.y), float(src.x + src.w), float(src.y + src.h), p[o].x, p[o].y,
+                     p[o].x + w, p[o].y + h, color);
+        return true;
+    }
+    if (image) {
+        // Turned or mirrored.
         m_frame.Canvas(m_clips.back()).Map(*image, src, p[o].x, p[o].y, ex.x, ex.y, ey.x, ey.y, color);
         return true;
     }
     m_frame.Queued();
+    ++m_stats.drawnBySdl;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (upright) {
@@ -340,6 +357,7 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& cmd) {
         SDL_RenderGeometryRaw(m_renderer, line.texture, m_xy.data(), 2 * sizeof(float), m_colors.data(),
                               sizeof(SDL_Color), m_uv.data(), 2 * sizeof(float), 4, quad, 6, 4);
         m_frame.Queued();
+        ++m_stats.drawnBySdl;
     }
     ++m_stats.text;
 }

@@ -44,6 +44,9 @@ public:
     struct Stats {
         int geometry = 0, text = 0, clipped = 0, missing = 0;
         long triangles = 0;
+        // Shapes and text lines SDL drew rather than our own loops (on the software
+        // renderer: pictures it holds no pixels of).
+        int drawnBySdl = 0;
     };
     const Stats& LastStats() const { return m_stats; }
 
@@ -77,6 +80,7 @@ private:
     std::vector<float> m_xy, m_uv;
     std::vector<SDL_Color> m_colors;
     std::vector<uint16_t> m_sequential;
+    std::vector<software::MeshPoint> m_points;
 };
 
 } // namespace platform
