@@ -155,6 +155,52 @@ TEST(DrawListRenderer, SoftwareMeshesNeverFallBackToSdl) {
     EXPECT_TRUE(middle.r > 100 && middle.r < 160) << middle;
 }
 
+// The software frame is kept between frames and only the part that changed is drawn
+// again: the pixels must be those of the new list drawn whole, old places erased included.
+TEST(DrawListRenderer, ARedrawOfWhatChangedMakesTheSamePixelsAsAWholeFrame) {
+    TempAssets assets;
+    assets.Write("art/test/red.svg", kRedSquareSvg);
+    Offscreen kept(270, 480, assets.dir.string()), fresh(270, 480, assets.dir.string());
+    auto frame = [](float markerX, const std::string& label) {
+        DrawList list;
+        list.clearColor = Color::Hex(0x202840);
+        list.commands.push_back(Quad({-400, -600, 800, 1200}, Color{1, 1, 1, 0.3f}, "test/red"));
+        list.commands.push_back(Quad({markerX, 100, 120.5f, 120.5f}, Color{0, 1, 0, 0.7f}));
+        list.commands.push_back(Quad({-100, -300, 200, 200}, Color::Hex(0x3060ff)));
+        list.commands.push_back(Label({-300, 500, 600, 120}, label, 60));
+        return list;
+    };
+    const struct {
+        const char* what;
+        DrawList list;
+        bool whole;
+    } steps[] = {
+        {"first frame", frame(-300, "Level 1"), true},
+        {"the same again", frame(-300, "Level 1"), false},
+        {"the marker moved", frame(-113.3f, "Level 1"), false},
+        {"the label changed", frame(-113.3f, "Level 2"), true},
+    };
+    for (const auto& step : steps) {
+        kept.Draw(step.list);
+        fresh.drawer = std::make_unique<platform::SdlDrawListRenderer>(fresh.target.Renderer(), assets.dir.string(),
+                                                                       fresh.fonts, *fresh.measurer, fresh.log);
+        fresh.drawer->Sprites().immediate = true;
+        fresh.Draw(step.list);
+        const SDL_Rect r = kept.drawer->LastStats().redrawn;
+        EXPECT_EQ(r.w * r.h == 270 * 480, step.whole) << step.what;
+        int differ = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x)
+                differ += !(kept.Pixel(x, y) == fresh.Pixel(x, y));
+        EXPECT_EQ(differ, 0) << step.what;
+    }
+    // Moving the marker redrew about its old and new places, not the screen.
+    kept.Draw(frame(200, "Level 2"));
+    const SDL_Rect r = kept.drawer->LastStats().redrawn;
+    EXPECT_GT(r.w * r.h, 0);
+    EXPECT_LT(r.w * r.h, 270 * 480 / 4);
+}
+
 // A full-screen background covering a 3:4 screen shows the middle of its sprite: texture
 // coordinates between texels. The picture must come out whole, its halves meeting where
 // the sprite's middle lands, with no tear across the screen.
