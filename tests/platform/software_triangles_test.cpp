@@ -216,6 +216,30 @@ TEST_F(SoftwareTriangles, MatchSdlsTrianglesOnATableOfShapes) {
 
 // Sides shared by neighbouring triangles or quads, at fractional places: every pixel of the
 // mesh is blended exactly once (no darker seam, no gap).
+// Corners far off the screen, texture coordinates that are not numbers, flat and
+// degenerate triangles: drawn within the canvas or not at all, never outside it.
+TEST_F(SoftwareTriangles, WildCornersStayInsideTheCanvas) {
+    const PixelImage image = PixelImage::FromSurface(art);
+    const float nan = std::nanf("");
+    const std::vector<MeshPoint> points = {
+        P(-1e30f, -1e30f, 0, 0), P(1e30f, 5, 1, 0), P(40, 1e30f, 0, 1),    // huge
+        P(10, 10, nan, 0), P(100, 20, 1, nan), P(50, 90, 0, 1),            // not numbers
+        P(10, 10), P(50, 50), P(90, 90),                                    // on one line
+        P(20, 30, 0, 0), P(20, 30, 1, 0), P(120, 100, 1, 1), P(20, 100, 0, 1), // a corner twice
+    };
+    const std::vector<uint16_t> indices = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 9, 11, 12, 0, 1, 99};
+    std::vector<uint32_t> pixels((W + 2) * (H + 2), 0x12345678u);
+    // The canvas is the inside of a picture one pixel larger all round: the frame must stay.
+    PixelCanvas canvas{pixels.data() + W + 3, W + 2, {0, 0, W, H}};
+    for (const PixelImage* picture : {&image, static_cast<const PixelImage*>(nullptr)})
+        canvas.Triangles(picture, points.data(), points.size(), indices.data(), indices.size());
+    int frameChanged = 0;
+    for (int y = 0; y < H + 2; ++y)
+        for (int x = 0; x < W + 2; ++x)
+            if (x == 0 || y == 0 || x == W + 1 || y == H + 1) frameChanged += pixels[size_t(y * (W + 2) + x)] != 0x12345678u;
+    EXPECT_EQ(frameChanged, 0);
+}
+
 TEST_F(SoftwareTriangles, MeshesBlendEachPixelOnce) {
     const SDL_Color half{255, 255, 255, 128};
     std::vector<MeshPoint> grid, fan;

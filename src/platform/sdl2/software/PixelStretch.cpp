@@ -46,6 +46,7 @@ Taps TapsFor(int first, int end, double edge, double texel0, double texelsPerPix
 void PixelCanvas::Stretch(const PixelImage& image, float u0, float v0, float u1, float v1, float x0, float y0,
                           float x1, float y1, SDL_Color tint) const {
     if (tint.a == 0 || image.w <= 0 || image.h <= 0) return;
+    if (!std::isfinite(u0) || !std::isfinite(v0) || !std::isfinite(u1) || !std::isfinite(v1)) return;
     if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
     if (y1 < y0) std::swap(y0, y1), std::swap(v0, v1);
     if (!(x1 > x0) || !(y1 > y0)) return; // empty, or not a number

@@ -60,6 +60,7 @@ struct Setup {
 // A texel position in 16.16, held within reach of any picture (a nearly flat triangle can
 // have enormous gradients).
 int64_t ToFixed(double texels) {
+    if (std::isnan(texels)) return 0;
     return int64_t(std::clamp(texels, -1e9, 1e9) * double(FixedOne));
 }
 
