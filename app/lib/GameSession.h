@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,12 @@
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
+#include "platform/os/OsTimeZones.h"
 #include "services/ads/LocalAdSettings.h"
+
+namespace engine {
+class IPictureWriter;
+}
 
 namespace services {
 class IAnalyticsService;
@@ -40,6 +46,10 @@ struct SessionOptions {
     bool verbose = false;
     // The local ad network of the run; `ads.enabled` false runs without an ad manager.
     services::ads::LocalAdSettings ads;
+    // Where saved pictures (a look to share) go. `pictures` when given; else, with a
+    // folder, the software renderer's writer into it; else pictures are refused.
+    engine::IPictureWriter* pictures = nullptr;
+    std::filesystem::path picturesDir;
 };
 
 // One run of the game: the engine with its services, the game's scenes and templates
@@ -101,12 +111,15 @@ private:
     engine::ProcessStateScope m_processState;
     SessionOptions m_options;
     std::unique_ptr<engine::IPreferences> m_ownedPreferences;
+    // The system's zone rules, for the manual clock's named zones.
+    platform::OsTimeZones m_timeZones;
     std::unique_ptr<engine::ManualClock> m_manualClock;
     engine::IPreferences* m_preferences = nullptr;
     std::unique_ptr<services::RecordingAnalytics> m_ownedAnalytics;
     services::IAnalyticsService* m_analytics = nullptr;
     std::unique_ptr<services::MemoryNotifications> m_ownedNotifications;
     services::INotificationService* m_notifications = nullptr;
+    std::unique_ptr<engine::IPictureWriter> m_ownedPictures;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

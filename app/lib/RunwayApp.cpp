@@ -9,6 +9,8 @@
 #include "app/lib/ScenarioRunner.h"
 #include "engine/prefs/DataDir.h"
 #include "platform/os/DataDirEnvironment.h"
+#include "platform/os/OsTimeZones.h"
+#include "platform/os/PicturesDir.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -79,7 +81,8 @@ int RunMain(int argc, char** argv) {
 
     // Windowed runs follow the device clock; headless and screenshot runs use the
     // session's manual clock, started at the current time and moved by simulated frames.
-    engine::SystemClock systemClock;
+    const platform::OsTimeZones timeZones;
+    engine::SystemClock systemClock(timeZones);
     const bool simulated = options.headless || !options.screenshot.empty();
     SessionOptions session;
     session.preferences = store.get();
@@ -87,6 +90,8 @@ int RunMain(int argc, char** argv) {
     session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
     session.ads = options.ads;
+    // Saved looks go to the desktop's pictures folder, else the data folder.
+    session.picturesDir = platform::FindPicturesDir(dataDir);
     // Links open in the desktop's browser in a window; scripts and screenshots only record
     // them. --offline reports no network.
     platform::SystemBrowser systemBrowser;
