@@ -157,6 +157,14 @@ private:
 
     std::vector<Component*> m_registry;  // live awake components; null holes until compaction
     bool m_registryHoles = false;
+    // Per frame hook, the registry slots of the components that may answer it, in registry
+    // order (the order hooks run in); -1 for one that left: gone, started (m_unstarted),
+    // or found to have only the base hook. Compacted with the registry.
+    enum HookList { FixedUpdates, Updates, LateUpdates, Unstarted, HookListCount };
+    std::vector<int> m_hookSlots[HookListCount];
+    bool m_hookHoles = false;
+    // One frame hook over the first `count` slots of its list.
+    void RunHook(HookList list, size_t count);
     std::vector<Node*> m_destroyNodes;
     std::vector<Component*> m_destroyComponents;
 };
