@@ -21,6 +21,8 @@ struct RunOptions {
     std::string screenshot;                    // --screenshot FILE: render offscreen, write a PNG, exit
     double at = 0;                             // --at SECONDS: simulated time before the screenshot
     double quitAfter = 0;                      // --quit-after SECONDS: a windowed run that ends by itself
+    long quitAfterFrames = 0;                  // --quit-after-frames N: ... once N frames were presented
+    std::string cacheDir;                      // --cache-dir DIR (or RUNWAY_CACHE_DIR): the art's rasters
     std::optional<uint64_t> seed;              // --seed N: the random numbers' seed
     int windowWidth = 540, windowHeight = 960; // --window WxH (also the screenshot's size)
     std::string assetsDir;                     // --assets DIR: where assets/ is (default: found)
