@@ -50,7 +50,9 @@ SwitchSeen RunSwitch(const fs::path& cacheDir) {
     config.afterFrame = [&](long frame) {
         platform::SdlSpriteCache& sprites = runner->Drawer()->Sprites();
         const std::string scene = session.Engine().Scenes().ActiveSceneName();
-        if (opened < 0 && scene == names::MainMenu && frame >= 60 && !runner->Drawer()->Sprites().StoodIn()) {
+        // At the same moment of the menu's own time in every run (held frames take none),
+        // so that both runs draw the same sizes of the same art.
+        if (opened < 0 && scene == names::MainMenu && session.Engine().GetTime().unscaledTime >= 1.5) {
             seen.menuHeldMap = sprites.Holds("map/world_map");
             game::PopupControllerScript::LoadingPanelOpen(names::GamePlay);
             opened = frame;

@@ -74,7 +74,8 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 } // namespace
 
-RasterDiskCache::RasterDiskCache(fs::path dir, uint64_t maxBytes) : m_dir(std::move(dir)), m_maxBytes(maxBytes) {}
+RasterDiskCache::RasterDiskCache(fs::path dir, uint64_t maxBytes)
+    : m_dir(std::move(dir)), m_maxBytes(maxBytes), m_tag(std::random_device{}()) {}
 
 uint64_t RasterDiskCache::HashContent(std::string_view bytes) {
     return XXH3_64bits(bytes.data(), bytes.size());
@@ -150,10 +151,10 @@ bool RasterDiskCache::Store(const RasterKey& key, SDL_Surface* surface) {
     unsigned char h[HeaderBytes];
     WriteHeader(h, key, PixelSum(argb));
 
-    // A name no other writer (thread or process) uses at the same time.
-    static thread_local std::mt19937_64 tag{std::random_device{}()};
+    // A name no other writer uses at the same time: the tag tells processes apart, the
+    // counter threads.
     const fs::path path = FileFor(key);
-    const fs::path temp = m_dir / (".tmp-" + std::to_string(tag()) + "-" + std::to_string(++m_tempCounter) + "-" +
+    const fs::path temp = m_dir / (".tmp-" + std::to_string(m_tag) + "-" + std::to_string(++m_tempCounter) + "-" +
                                    path.filename().string());
     bool ok = false;
     {

@@ -71,6 +71,7 @@ private:
     bool m_sized = false;     // m_bytes counted from the folder
     uint64_t m_bytes = 0;     // the folder's rasters, as far as this process knows
     std::atomic<long> m_hits{0}, m_rejected{0}, m_stores{0}, m_storeFailures{0};
+    const uint64_t m_tag; // random, in the names of this cache's temporaries
     std::atomic<long> m_tempCounter{0};
     std::atomic<bool> m_writable{true};
 };
