@@ -148,6 +148,26 @@ TEST_F(RasterCacheTest, ABrokenOrForeignFileIsIgnoredAndRewritten) {
     }
 }
 
+TEST_F(RasterCacheTest, WarmedArtIsOnDiskWithoutATextureAndReadAtFirstSight) {
+    RasterDiskCache disk(CacheDir());
+    {
+        platform::PlatformLog log;
+        SdlSpriteCache cache(target.Renderer(), (root / "assets").string(), log);
+        cache.pixelExact = true;
+        cache.SetDiskCache(&disk);
+        cache.Warm("red", {80, 40});
+        cache.Prefetch("blue", {80, 40}); // after it on the worker: done once this is
+        cache.FinishPrefetches();
+        EXPECT_FALSE(cache.Holds("red")) << "warming keeps no texture";
+        EXPECT_TRUE(cache.Holds("blue"));
+        EXPECT_EQ(disk.Stores(), 2);
+    }
+    RasterDiskCache again(CacheDir());
+    const Start later = Run({"red"}, &again);
+    EXPECT_EQ(later.rasterised, 0);
+    EXPECT_EQ(later.pixels, std::vector<uint32_t>{Red});
+}
+
 TEST_F(RasterCacheTest, AnUnwritableFolderOnlyCostsSpeed) {
     // A folder that cannot be made, whoever runs the test: its parent is a file.
     std::ofstream(root / "plain-file") << "x";

@@ -88,6 +88,12 @@ fs::path RasterDiskCache::FileFor(const RasterKey& key) const {
     return m_dir / name;
 }
 
+bool RasterDiskCache::Has(const RasterKey& key) const {
+    std::error_code ec;
+    const auto size = fs::file_size(FileFor(key), ec);
+    return !ec && size == HeaderBytes + size_t(key.w) * size_t(key.h) * 4;
+}
+
 SDL_Surface* RasterDiskCache::Load(const RasterKey& key) {
     if (key.w <= 0 || key.h <= 0 || key.w > MaxSide || key.h > MaxSide) return nullptr;
     const fs::path path = FileFor(key);

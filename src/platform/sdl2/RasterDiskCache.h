@@ -44,6 +44,8 @@ public:
     // The file a key is kept in.
     std::filesystem::path FileFor(const RasterKey& key) const;
 
+    // Whether a file of the right size is kept for `key` (not read: Load still checks it).
+    bool Has(const RasterKey& key) const;
     // The raster kept for `key` as a new ARGB8888 surface the caller frees, or null.
     SDL_Surface* Load(const RasterKey& key);
     // Keeps `surface` (any format; not taken) under `key`. False when it could not be

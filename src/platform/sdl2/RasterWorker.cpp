@@ -41,8 +41,8 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::Submit(RasterJob job) {
     {
         std::lock_guard lock(m_mutex);
+        m_outstanding += job.keep;
         m_tasks.push_back({std::move(job), {}, nullptr});
-        ++m_outstanding;
     }
     m_wake.notify_one();
 }
@@ -95,7 +95,15 @@ void RasterWorker::Run() {
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
         }
-        if (task.job) {
+        if (task.job && !task.job->keep) {
+            // Only for the disk cache: made and written unless it is there already.
+            if (m_disk && !m_disk->Has(task.job->DiskKey()))
+                if (RasterDone done = MakeRaster(*task.job, nullptr, false); done.surface) {
+                    if (done.surface->w == task.job->w && done.surface->h == task.job->h)
+                        m_disk->Store(task.job->DiskKey(), done.surface);
+                    SDL_FreeSurface(done.surface);
+                }
+        } else if (task.job) {
             RasterDone done = MakeRaster(*task.job, m_disk, true);
             {
                 std::lock_guard lock(m_mutex);

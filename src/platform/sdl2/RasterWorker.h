@@ -26,6 +26,8 @@ struct RasterJob {
     uint64_t contentHash = 0;
     // Also make the premultiplied copy the software renderer draws from.
     bool withImage = false;
+    // False: only make sure the disk cache holds it (nothing comes back).
+    bool keep = true;
 
     RasterKey DiskKey() const { return {contentHash, w, h, exact}; }
 };
@@ -64,7 +66,7 @@ public:
     std::optional<RasterDone> TakeDone();
     // The next finished raster, waiting for it; none when no job is left.
     std::optional<RasterDone> WaitDone();
-    // Jobs given and not taken back yet (writes not counted).
+    // Jobs given and not taken back yet (writes and jobs not kept not counted).
     size_t Outstanding() const;
 
 private:

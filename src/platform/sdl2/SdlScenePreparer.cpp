@@ -57,7 +57,7 @@ int SdlScenePreparer::PrefetchHidden(const engine::Node& node, float scale, bool
                                          ? image->spriteSize
                                          : m_sprites.NaturalSize(image->sprite);
             if (own.x <= 0 || own.y <= 0) continue;
-            m_sprites.Prefetch(image->sprite, own * scale);
+            m_sprites.Warm(image->sprite, own * scale);
             ++asked;
         }
     for (const auto& child : node.Children())

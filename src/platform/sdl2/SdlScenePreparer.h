@@ -19,9 +19,10 @@ class SdlSpriteCache;
 // be made when it is first drawn. On a scene change the sprite cache drops what the new
 // scene does not draw.
 //
-// Interface art under hidden nodes (the loading screen, panels shown later) is asked
-// for too, at its own size on this screen, the size most of the game's interface art is
-// drawn at, so that showing it later makes nothing while a frame waits.
+// Interface art under hidden nodes (the loading screen, panels shown later) is made for
+// the disk cache too, at its own size on this screen (the size most of the game's
+// interface art is drawn at), without keeping its textures: showing it later reads a
+// raster instead of rasterising one while a frame waits, and memory stays the scene's.
 //
 // What the new scene's components add when they wake and start (the dressed character,
 // the lists they fill) is not in the built tree: the runner then holds the new scene's
@@ -56,7 +57,7 @@ public:
 private:
     // Prefetches every sprite of `list` that shows on the screen; how many.
     int PrefetchOnScreen(const engine::DrawList& list, const ScreenMapping& map);
-    // Prefetches the images under hidden nodes of `node`'s tree at their own size.
+    // Warms the disk cache with the images under hidden nodes of `node`'s tree.
     int PrefetchHidden(const engine::Node& node, float scale, bool hidden);
     ScreenMapping Mapping() const;
     bool Pump();

@@ -353,6 +353,19 @@ void SdlSpriteCache::Prefetch(const std::string& sprite, engine::Vec2 pixels) {
     Worker().Submit(JobFor(sprite, entry, want));
 }
 
+void SdlSpriteCache::Warm(const std::string& sprite, engine::Vec2 pixels) {
+    if (!m_disk || !m_disk->Writable() || sprite.empty()) return;
+    Entry& entry = Load(sprite);
+    if (entry.failed || !entry.svg) return;
+    bool growing = false;
+    const Want want = entry.rasters.empty() ? FirstWant(entry, pixels, &growing) : WantFor(entry, pixels);
+    if (entry.rasters.contains(want.key) || entry.inFlight.contains(want.key)) return;
+    RasterJob job = JobFor(sprite, entry, want);
+    job.keep = false;
+    job.withImage = false;
+    Worker().Submit(std::move(job));
+}
+
 void SdlSpriteCache::TakePrefetched(RasterDone& done) {
     auto it = m_entries.find(done.sprite);
     Entry* entry = it == m_entries.end() ? nullptr : &it->second;

@@ -85,6 +85,10 @@ public:
     // Asks for the raster Get(sprite, pixels) would draw, ahead of time: nothing when it
     // is made or asked for already, or the sprite cannot be drawn. A PNG is read at once.
     void Prefetch(const std::string& sprite, engine::Vec2 pixels);
+    // Makes sure the disk cache holds the raster Get(sprite, pixels) would draw, on the
+    // worker, without keeping a texture (art that may show later: its first sight is then
+    // a read, not a rasterisation). Nothing without a disk cache.
+    void Warm(const std::string& sprite, engine::Vec2 pixels);
     // Makes textures of finished prefetches: at least one if one is ready, then more
     // until `budgetSeconds` have passed in this call.
     void PumpPrefetched(double budgetSeconds);
