@@ -180,10 +180,10 @@ TEST_F(RasterCacheTest, AnUnwritableFolderOnlyCostsSpeed) {
     EXPECT_EQ(Run({"red"}, &again).rasterised, 1);
 }
 
-// A surface of one colour for the cache's own tests.
-SDL_Surface* Plain(int w, int h, uint32_t argb) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, argb);
+// A surface of one colour (its format's own pixel value) for the cache's own tests.
+SDL_Surface* Plain(int w, int h, uint32_t pixel, uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    SDL_FillRect(s, nullptr, pixel);
     return s;
 }
 
@@ -212,9 +212,10 @@ TEST_F(RasterCacheTest, TheFolderIsCappedByDroppingTheLeastRecentlyUsed) {
     EXPECT_TRUE(fs::exists(disk.FileFor(key(3))));
 }
 
-TEST_F(RasterCacheTest, ARasterIsReadOnlyUnderItsOwnKey) {
+TEST_F(RasterCacheTest, ARasterIsReadBackAsItWasMadeAndOnlyUnderItsOwnKey) {
     RasterDiskCache disk(CacheDir());
-    SDL_Surface* s = Plain(8, 4, 0x80FF0000);
+    // The rasteriser's own format: converted, SDL's blitters would round its pixels otherwise.
+    SDL_Surface* s = Plain(8, 4, 0x80FF0000, SDL_PIXELFORMAT_ABGR8888);
     ASSERT_TRUE(disk.Store({7, 8, 4, true}, s));
     SDL_FreeSurface(s);
     for (const RasterKey other : {RasterKey{8, 8, 4, true}, RasterKey{7, 4, 8, true}, RasterKey{7, 8, 4, false}})
@@ -222,6 +223,7 @@ TEST_F(RasterCacheTest, ARasterIsReadOnlyUnderItsOwnKey) {
     EXPECT_EQ(disk.Rejected(), 0);
     SDL_Surface* back = disk.Load({7, 8, 4, true});
     ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->format->format, uint32_t(SDL_PIXELFORMAT_ABGR8888));
     EXPECT_EQ(static_cast<uint32_t*>(back->pixels)[8 * 4 - 1], 0x80FF0000u);
     SDL_FreeSurface(back);
 }

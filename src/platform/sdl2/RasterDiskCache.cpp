@@ -37,14 +37,28 @@ void Put32(unsigned char* at, uint32_t v) {
 void Put64(unsigned char* at, uint64_t v) {
     for (int i = 0; i < 8; ++i) at[i] = static_cast<unsigned char>(v >> (8 * i));
 }
+uint32_t Get32(const unsigned char* at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | at[i];
+    return v;
+}
 uint64_t Get64(const unsigned char* at) {
     uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = v << 8 | at[i];
     return v;
 }
 
-// The header of `key` with the pixels' checksum; its own checksum over the first 48 bytes.
-void WriteHeader(unsigned char* h, const RasterKey& key, uint64_t pixelSum) {
+// The 32-bit formats kept as they are: a raster read back is then the same surface the
+// rasteriser made (SDL's blitters round differently by format, so a conversion would
+// show). Anything else is kept as ARGB8888.
+bool Kept(uint32_t format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888 ||
+           format == SDL_PIXELFORMAT_RGBA8888 || format == SDL_PIXELFORMAT_BGRA8888;
+}
+
+// The header of `key` with the pixels' format and checksum; its own checksum over the
+// first 48 bytes.
+void WriteHeader(unsigned char* h, const RasterKey& key, uint32_t format, uint64_t pixelSum) {
     std::memset(h, 0, HeaderBytes);
     std::memcpy(h, Magic, sizeof Magic);
     Put32(h + 8, FormatVersion);
@@ -53,7 +67,7 @@ void WriteHeader(unsigned char* h, const RasterKey& key, uint64_t pixelSum) {
     Put32(h + 24, uint32_t(key.w));
     Put32(h + 28, uint32_t(key.h));
     Put32(h + 32, key.exact ? 1u : 0u);
-    Put32(h + 36, SDL_PIXELFORMAT_ARGB8888);
+    Put32(h + 36, format);
     Put64(h + 40, pixelSum);
     Put64(h + 48, XXH3_64bits(h, 48));
 }
@@ -109,15 +123,17 @@ SDL_Surface* RasterDiskCache::Load(const RasterKey& key) {
     unsigned char h[HeaderBytes];
     unsigned char expected[HeaderBytes];
     if (std::fread(h, 1, HeaderBytes, file.get()) != HeaderBytes) return reject();
-    WriteHeader(expected, key, Get64(h + 40));
-    // Everything but the pixels' checksum must be what this key would write.
+    const uint32_t format = Get32(h + 36);
+    if (!Kept(format)) return reject();
+    WriteHeader(expected, key, format, Get64(h + 40));
+    // Everything but the format and the pixels' checksum must be what this key would write.
     if (std::memcmp(h, expected, HeaderBytes) != 0) return reject();
     const size_t rowBytes = size_t(key.w) * 4;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec || size != HeaderBytes + rowBytes * size_t(key.h)) return reject();
 
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, format);
     if (!s) return nullptr;
     auto* row = static_cast<unsigned char*>(s->pixels);
     for (int y = 0; y < key.h; ++y, row += s->pitch)
@@ -148,14 +164,13 @@ bool RasterDiskCache::Store(const RasterKey& key, SDL_Surface* surface) {
     fs::create_directories(m_dir, ec);
     if (ec) return fail();
 
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb = Kept(surface->format->format) ? surface
+                                                      : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return false;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> converted(argb == surface ? nullptr : argb,
                                                                        &SDL_FreeSurface);
     unsigned char h[HeaderBytes];
-    WriteHeader(h, key, PixelSum(argb));
+    WriteHeader(h, key, argb->format->format, PixelSum(argb));
 
     // A name no other writer uses at the same time: the tag tells processes apart, the
     // counter threads.

@@ -21,8 +21,8 @@ struct RasterKey {
 
 // Rasters of the game's art kept on disk between runs, so that a second start
 // rasterises nothing. One file per raster, "<hash>-<w>x<h><e|s>.raster": a header
-// (magic, format version, the rasteriser's version, the key, a checksum of the pixels
-// and of the header itself) and the ARGB8888 pixels.
+// (magic, format version, the rasteriser's version, the key, the pixel format, a checksum
+// of the pixels and of the header itself) and the 32-bit pixels.
 //
 // Nothing read is trusted: a file cut off, of another size, of another version or key,
 // or whose checksums disagree is ignored and removed, and the raster is made again.
@@ -46,7 +46,8 @@ public:
 
     // Whether a file of the right size is kept for `key` (not read: Load still checks it).
     bool Has(const RasterKey& key) const;
-    // The raster kept for `key` as a new ARGB8888 surface the caller frees, or null.
+    // The raster kept for `key` as a new surface (in the format it was kept in) the caller
+    // frees, or null.
     SDL_Surface* Load(const RasterKey& key);
     // Keeps `surface` (any format; not taken) under `key`. False when it could not be
     // written (the folder is then left alone for the rest of the run).
