@@ -23,6 +23,14 @@ fs::path FreshDir(const char* what) {
     return fs::temp_directory_path() / (std::string("runway-") + what + "-" + std::to_string(std::random_device{}()));
 }
 
+// The world map's tiles of which the sprite cache holds a texture.
+int HeldMapTiles(const platform::SdlSpriteCache& sprites) {
+    int held = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(platform::testing::SourceAssets()) / "art/map/world"))
+        held += sprites.Holds("map/world/" + e.path().stem().string());
+    return held;
+}
+
 // What one windowed run of the main menu and its loading screen to the dress-up screen saw.
 struct SwitchSeen {
     bool menuHeldMap = false;
@@ -53,7 +61,7 @@ SwitchSeen RunSwitch(const fs::path& cacheDir) {
         // At the same moment of the menu's own time in every run (held frames take none),
         // so that both runs draw the same sizes of the same art.
         if (opened < 0 && scene == names::MainMenu && session.Engine().GetTime().unscaledTime >= 1.5) {
-            seen.menuHeldMap = sprites.Holds("map/world_map");
+            seen.menuHeldMap = HeldMapTiles(sprites) > 0;
             game::PopupControllerScript::LoadingPanelOpen(names::GamePlay);
             opened = frame;
         }
@@ -65,7 +73,7 @@ SwitchSeen RunSwitch(const fs::path& cacheDir) {
         }
         waited = sprites.DrawTimeRasterCount();
         if (shownAt > 0 && frame == shownAt + 3) {
-            seen.mapReleased = !sprites.Holds("map/world_map");
+            seen.mapReleased = HeldMapTiles(sprites) == 0;
             seen.stageHeld = sprites.Holds("stage/spotlight");
             seen.rasterised = sprites.RasterisedCount();
             seen.diskHits = sprites.DiskHitCount();
