@@ -99,6 +99,14 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_option("--ads", ads,
                    "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
     app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
+    auto* tour = app.add_option("--tour", out.tour,
+                                "Play a fresh save through every screen headless and write a PNG of each, with a "
+                                "contact sheet, into DIR (540x1200 unless --window; the save is thrown away "
+                                "unless --data-dir names an empty folder for it)");
+    auto* script = app.get_option("--script");
+    auto* scene = app.get_option("--scene");
+    for (auto* other : {headless, shot, quit, script, scene})
+        tour->excludes(other);
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);
@@ -115,6 +123,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
         outcome.exitCode = app.exit(e, o, err) == 0 ? 0 : 2;
         outcome.message = o.str() + err.str();
         return outcome;
+    }
+    if (!out.tour.empty() && window.empty()) {
+        out.windowWidth = 540;
+        out.windowHeight = 1200;
     }
     if (!window.empty()) {
         if (std::string why = ParseWindow(window, out.windowWidth, out.windowHeight); !why.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
@@ -33,6 +34,7 @@ Engine::Engine(EngineServices services)
     Fill<FixedReachability>(m_services.reachability, m_defaultReachability);
     Fill<NullAudioBackend>(m_services.audio, m_defaultAudio);
     Fill<ApproximateTextMeasurer>(m_services.textMeasurer, m_defaultTextMeasurer);
+    Fill<NoPictureWriter>(m_services.pictures, m_defaultPictures);
     m_tweens = std::make_unique<TweenManager>(*this);
     m_routines = std::make_unique<RoutineScheduler>(*this);
     m_events = std::make_unique<EventSystem>(*this);

@@ -21,6 +21,7 @@ class IBrowser;
 class IReachability;
 class IAudioBackend;
 class ITextMeasurer;
+class IPictureWriter;
 class TweenManager;
 class RoutineScheduler;
 class EventSystem;
@@ -34,6 +35,8 @@ struct EngineServices {
     IReachability* reachability = nullptr;
     IAudioBackend* audio = nullptr;
     ITextMeasurer* textMeasurer = nullptr;
+    // Saves pictures of the game (a look to share); the default refuses with a reason.
+    IPictureWriter* pictures = nullptr;
     uint64_t seed = 1;
 };
 
@@ -87,6 +90,7 @@ public:
     IReachability& Reachability() { return *m_services.reachability; }
     IAudioBackend& Audio() { return *m_services.audio; }
     ITextMeasurer& TextMeasurer() { return *m_services.textMeasurer; }
+    IPictureWriter& Pictures() { return *m_services.pictures; }
     void SetAudio(IAudioBackend* audio);
     void SetTextMeasurer(ITextMeasurer* measurer);
 
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<IReachability> m_defaultReachability;
     std::unique_ptr<IAudioBackend> m_defaultAudio;
     std::unique_ptr<ITextMeasurer> m_defaultTextMeasurer;
+    std::unique_ptr<IPictureWriter> m_defaultPictures;
     ScreenMetrics m_screen;
     Time m_time;
     Random m_random;

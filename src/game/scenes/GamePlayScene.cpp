@@ -12,6 +12,7 @@
 #include "game/ui/Widgets.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/WardrobeAreaBuilder.h"
+#include "game/wardrobe/look_snapshot/LookSnapshotScript.h"
 #include "game/wardrobe/makeup/MakeupAreaBuilder.h"
 #include "game/wardrobe/makeup/MakeUpBackButtonScript.h"
 #include "game/wardrobe/makeup/MakeupButtonScript.h"
@@ -34,7 +35,7 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     root.CreateChild("MatchLinks")->AddComponent<MatchLinks>();
 
     // The stage and the character are world sprites under every canvas.
-    BuildStage(&root);
+    engine::Node* stageNode = BuildStage(&root);
     CharacterOptions player;
     player.position = stage::DefaultPosition;
     player.scale = stage::CharacterScale;
@@ -79,6 +80,7 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
 
     BuildWallet(root);
     BuildPopupFrame(root);
+    look_snapshot::BuildLookSnapshot(root, stageNode, character, stage::DefaultPosition);
 }
 
 } // namespace game::scenes
