@@ -105,7 +105,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
                                 "unless --data-dir names an empty folder for it)");
     auto* script = app.get_option("--script");
     auto* scene = app.get_option("--scene");
-    for (auto* other : {headless, shot, quit, script, scene})
+    for (auto* other : {headless, shot, quit, quitFrames, script, scene})
         tour->excludes(other);
     headless->excludes(shot);
     headless->excludes(quit);

@@ -48,9 +48,10 @@ struct ParseOutcome {
 };
 
 // Fills `out` from argv. Besides CLI11's own checks: --at needs --screenshot; --screenshot
-// and --quit-after cannot go with --headless, nor with each other; --window is WxH with
-// both from 64 to 8192; --tour goes with none of --headless, --screenshot, --quit-after,
-// --script and --scene; --safe-area is two numbers from 0 to 480 joined by a comma.
+// and --quit-after (or --quit-after-frames) cannot go with --headless, nor with each other;
+// --window is WxH with both from 64 to 8192; --tour goes with none of --headless,
+// --screenshot, --quit-after, --quit-after-frames, --script and --scene; --safe-area is
+// two numbers from 0 to 480 joined by a comma.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out);
 
 // The assets folder for these options: --assets, else next to the executable, else the
