@@ -1,6 +1,7 @@
 #include "app/lib/CommandLine.h"
 
 #include "engine/core/Engine.h"
+#include "platform/os/CacheDirEnvironment.h"
 #include "platform/sdl2/AssetPaths.h"
 
 #include <CLI/CLI.hpp>
@@ -80,6 +81,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
                    ->check(CLI::NonNegativeNumber);
     auto* quit = app.add_option("--quit-after", out.quitAfter, "End a windowed run after SECONDS")
                      ->check(CLI::PositiveNumber);
+    auto* quitFrames =
+        app.add_option("--quit-after-frames", out.quitAfterFrames, "End a windowed run after N frames shown")
+            ->check(CLI::PositiveNumber);
+    app.add_option("--cache-dir", out.cacheDir,
+                   "Keep the art's rasters in DIR (default: $XDG_CACHE_HOME/runway-duel or ~/.cache/runway-duel)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers");
     app.add_option("--window", window, "Window (and screenshot) size WxH (default 540x960)");
     app.add_option("--assets", out.assetsDir, "The assets folder (default: found next to the program)")
@@ -99,11 +105,13 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
                                 "unless --data-dir names an empty folder for it)");
     auto* script = app.get_option("--script");
     auto* scene = app.get_option("--scene");
-    for (auto* other : {headless, shot, quit, script, scene})
+    for (auto* other : {headless, shot, quit, quitFrames, script, scene})
         tour->excludes(other);
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);
+    headless->excludes(quitFrames);
+    shot->excludes(quitFrames);
     at->needs(shot);
 
     ParseOutcome outcome;
@@ -171,6 +179,8 @@ platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::st
     config.screenshotPath = options.screenshot;
     config.screenshotAt = options.at;
     config.quitAfter = options.quitAfter;
+    config.quitAfterPresented = options.quitAfterFrames;
+    config.cacheDir = platform::ResolveCacheDir(options.cacheDir).string();
     config.verbose = options.verbose;
     return config;
 }

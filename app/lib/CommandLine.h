@@ -21,6 +21,8 @@ struct RunOptions {
     std::string screenshot;                    // --screenshot FILE: render offscreen, write a PNG, exit
     double at = 0;                             // --at SECONDS: simulated time before the screenshot
     double quitAfter = 0;                      // --quit-after SECONDS: a windowed run that ends by itself
+    long quitAfterFrames = 0;                  // --quit-after-frames N: ... once N frames were presented
+    std::string cacheDir;                      // --cache-dir DIR (or RUNWAY_CACHE_DIR): the art's rasters
     std::optional<uint64_t> seed;              // --seed N: the random numbers' seed
     int windowWidth = 540, windowHeight = 960; // --window WxH (also the screenshot's size)
     std::string assetsDir;                     // --assets DIR: where assets/ is (default: found)
@@ -46,9 +48,10 @@ struct ParseOutcome {
 };
 
 // Fills `out` from argv. Besides CLI11's own checks: --at needs --screenshot; --screenshot
-// and --quit-after cannot go with --headless, nor with each other; --window is WxH with
-// both from 64 to 8192; --tour goes with none of --headless, --screenshot, --quit-after,
-// --script and --scene; --safe-area is two numbers from 0 to 480 joined by a comma.
+// and --quit-after (or --quit-after-frames) cannot go with --headless, nor with each other;
+// --window is WxH with both from 64 to 8192; --tour goes with none of --headless,
+// --screenshot, --quit-after, --quit-after-frames, --script and --scene; --safe-area is
+// two numbers from 0 to 480 joined by a comma.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out);
 
 // The assets folder for these options: --assets, else next to the executable, else the
