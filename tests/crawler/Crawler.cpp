@@ -22,6 +22,8 @@ constexpr int Fps = 60;
 // How long the game may show nothing to touch (a fade, a timed popup) before it counts
 // as stuck.
 constexpr double SoftLockSeconds = 10.0;
+// Longer than any popup's closing animation.
+constexpr double DuplicatePopupSeconds = 1.0;
 
 bool IsWithin(const engine::Node* ancestor, const engine::Node* node) {
     for (; node; node = node->Parent())
@@ -125,8 +127,20 @@ void Crawler::Frames(int count) {
         // The splash turns the debug log off for a release run; the crawler reads it.
         m_harness.Engine().GetLog().enabled = true;
         m_ledger->Frame(m_harness.Engine(), m_now);
-        if (std::string twice = DuplicatePopup(m_harness.Engine()); !twice.empty() && m_popupFault.empty())
-            m_popupFault = "two copies of " + twice + " are open at once";
+        NoteScene();
+        WatchPopups();
+    }
+}
+
+void Crawler::WatchPopups() {
+    // A closing popup may still shrink away while its next copy grows in; two copies
+    // for longer than any close takes are two open popups.
+    const std::string twice = DuplicatePopup(m_harness.Engine());
+    if (twice.empty() || twice != m_duplicate) {
+        m_duplicate = twice;
+        m_duplicateSince = m_now;
+    } else if (m_now - m_duplicateSince > DuplicatePopupSeconds && m_popupFault.empty()) {
+        m_popupFault = "two copies of " + twice + " are open at once";
     }
 }
 
@@ -223,6 +237,7 @@ Crawler::Result Crawler::Run(double seconds) {
     Line("set-clock " + m_harness.Clock().Now().ToIsoString());
     Line("load Splash");
     m_harness.Load("Splash");
+    NoteScene();
     Frames(1);
     std::uniform_real_distribution<double> unit(0, 1);
     while (m_now < seconds) {
@@ -238,7 +253,6 @@ Crawler::Result Crawler::Run(double seconds) {
         ++m_result.actions;
         // Let the tap play out for a moment, as a player looks before tapping again.
         Frames(6 + int(m_rng() % 60));
-        NoteScene();
         if (std::string fault = CheckAfterAction(); !fault.empty()) {
             m_result.failure = fault;
             break;

@@ -63,6 +63,7 @@ private:
     void MoveClockRandom();
     std::string CheckAfterAction();
     void NoteScene();
+    void WatchPopups();
 
     uint64_t m_seed;
     Harness m_harness;
@@ -74,6 +75,9 @@ private:
     double m_now = 0;
     size_t m_logSeen = 0;
     std::string m_popupFault;
+    // The popup seen twice, and since when.
+    std::string m_duplicate;
+    double m_duplicateSince = 0;
     Result m_result;
 };
 
