@@ -22,6 +22,9 @@ constexpr int Fps = 60;
 // How long the game may show nothing to touch (a fade, a timed popup) before it counts
 // as stuck.
 constexpr double SoftLockSeconds = 10.0;
+// How long random play may stay among popups and advertisements without once being able
+// to touch the screen beneath them: longer means a popup with no way out.
+constexpr double WayOutSeconds = 5 * 60;
 // Longer than any popup's closing animation.
 constexpr double DuplicatePopupSeconds = 1.0;
 
@@ -144,6 +147,16 @@ void Crawler::WatchPopups() {
     }
 }
 
+bool Crawler::ScreenReachable() {
+    // The scene's own screen: anything but the popups and the persistent ad overlays.
+    for (auto* node : InteractableButtons(m_harness)) {
+        const std::string path = PathOf(m_harness, *node);
+        if (path.rfind("PopupCanvas/", 0) == 0 || path.rfind("DontDestroyOnLoad/", 0) == 0) continue;
+        if (Reachable(m_harness.Engine(), *node)) return true;
+    }
+    return false;
+}
+
 bool Crawler::AnyReachable() {
     // Last in the tree first: popups and overlays sit on top, so the search ends soonest.
     const auto buttons = InteractableButtons(m_harness);
@@ -226,6 +239,15 @@ std::string Crawler::CheckAfterAction() {
             return "nothing on screen can be tapped after " + std::to_string(int(SoftLockSeconds)) + " s in scene " +
                    m_harness.Engine().Scenes().ActiveSceneName();
         Frames(30);
+    }
+    // Looked for now and then: a way out matters over minutes, not frames.
+    if (m_now - m_screenSeenAt > 10) {
+        if (ScreenReachable())
+            m_screenSeenAt = m_now;
+        else if (m_now - m_screenSeenAt > WayOutSeconds)
+            return "no way out: nothing but popups and ads could be tapped for " +
+                   std::to_string(int(m_now - m_screenSeenAt)) + " s in scene " +
+                   m_harness.Engine().Scenes().ActiveSceneName();
     }
     return "";
 }

@@ -58,6 +58,8 @@ private:
     void Frames(int count);
     void Line(const std::string& line);
     bool AnyReachable();
+    // Some button of the scene's own screen, beneath the popups, can be touched.
+    bool ScreenReachable();
     bool TapRandom();
     void DragRandom();
     void MoveClockRandom();
@@ -78,6 +80,8 @@ private:
     // The popup seen twice, and since when.
     std::string m_duplicate;
     double m_duplicateSince = 0;
+    // When the screen beneath the popups could last be touched.
+    double m_screenSeenAt = 0;
     Result m_result;
 };
 
