@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libexpat1-dev nlohmann-json3-dev libtweeny-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libnotify-dev
+  python3-matplotlib  # runway-sim --plot
   clang libclang-rt-14-dev  # the fuzz preset only (tools/fuzz.sh): libFuzzer and the sanitizers
   fonts-dejavu-core xvfb xauth
 )

@@ -47,7 +47,7 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
     }
     engine::IClock* clock = m_options.clock;
     if (!clock) {
-        m_manualClock = std::make_unique<engine::ManualClock>();
+        m_manualClock = std::make_unique<engine::ManualClock>(&m_timeZones);
         clock = m_manualClock.get();
     }
     engine::EngineServices services;

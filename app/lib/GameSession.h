@@ -9,6 +9,7 @@
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/Preferences.h"
+#include "platform/os/OsTimeZones.h"
 #include "services/ads/LocalAdSettings.h"
 
 namespace services {
@@ -107,6 +108,8 @@ private:
     engine::ProcessStateScope m_processState;
     SessionOptions m_options;
     std::unique_ptr<engine::IPreferences> m_ownedPreferences;
+    // The system's zone rules, for the manual clock's named zones.
+    platform::OsTimeZones m_timeZones;
     std::unique_ptr<engine::ManualClock> m_manualClock;
     engine::IPreferences* m_preferences = nullptr;
     std::unique_ptr<services::RecordingAnalytics> m_ownedAnalytics;

@@ -9,6 +9,7 @@
 #include "app/lib/ScenarioRunner.h"
 #include "engine/prefs/DataDir.h"
 #include "platform/os/DataDirEnvironment.h"
+#include "platform/os/OsTimeZones.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -79,7 +80,8 @@ int RunMain(int argc, char** argv) {
 
     // Windowed runs follow the device clock; headless and screenshot runs use the
     // session's manual clock, started at the current time and moved by simulated frames.
-    engine::SystemClock systemClock;
+    const platform::OsTimeZones timeZones;
+    engine::SystemClock systemClock(timeZones);
     const bool simulated = options.headless || !options.screenshot.empty();
     SessionOptions session;
     session.preferences = store.get();

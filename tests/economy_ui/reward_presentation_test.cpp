@@ -1,6 +1,6 @@
 // The reward presentation: a list granted and shown one reward at a time, 3.3 s apart,
 // through the real popup controller and the real reward popup; lists dropped while one
-// runs; the daily reward popup underneath; a popup taken away early.
+// runs wait their turn; the daily reward popup underneath; a popup taken away early.
 #include "EconomyWorld.h"
 #include "engine/diagnostics/LayoutCheck.h"
 #include "engine/ui/Image.h"
@@ -10,6 +10,7 @@
 #include "game/ui/PopupPaths.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,23 +112,126 @@ TEST(RewardPresentation, GrantsAndShowsEachRewardOfAListThreePointThreeSecondsAp
     EXPECT_NE(game::PopupControllerScript::Instance->PreviousPopup.Get(), nullptr);
 }
 
-TEST(RewardPresentation, AListSentWhileAnotherRunsIsDroppedAndTheNextOneAfterIsShown) {
-    Presentation p;
-    std::vector<int> lateGrants;
-    auto late = [&lateGrants](int amount) {
-        return ShowReward(amount, "ui/gem", [&lateGrants](int a) { lateGrants.push_back(a); });
+namespace {
+
+// Watches the reward popups frame by frame: the "+amount icon" of every popup the player
+// saw, in the order they appeared, each counted once.
+struct ShownPopups {
+    std::vector<std::string> texts;
+    std::vector<engine::Ref<RewardShowPopup>> seen; // weak: a later popup may reuse memory
+    void Look(Presentation& p) {
+        for (RewardShowPopup* popup : p.Popups()) {
+            if (std::any_of(seen.begin(), seen.end(), [popup](auto& r) { return r.Get() == popup; }))
+                continue;
+            seen.emplace_back(popup);
+            texts.push_back(popup->RewardClaimText->text + " " + popup->RewardClaimIcon->sprite);
+        }
+    }
+    void Run(Presentation& p, double seconds) {
+        for (int frame = 0; frame < int(std::lround(seconds * 60)); ++frame) {
+            Look(p);
+            p.world.Step(1);
+        }
+        Look(p);
+    }
+};
+
+// A reward paid into the real wallet through the fly-in, as the daily reward and the spin
+// wheel pay theirs.
+ShowReward Paid(Presentation& p, int amount, bool gems = false) {
+    return ShowReward(amount, gems ? "ui/gem" : "ui/coin", [&p, gems](int granted) {
+        p.grants.push_back({granted, p.world.Now()});
+        gems ? game::CurrencyManagerScript::GemsRewardAddAnimation(granted)
+             : game::CurrencyManagerScript::CoinRewardAddAnimation(granted);
+    });
+}
+
+} // namespace
+
+// Lists that come while one is on screen (a spin paid during the daily reward's two
+// rewards) wait their turn: every reward is granted once, shown once, in arrival order,
+// and what reached the wallet is exactly what the popups showed.
+TEST(RewardPresentation, ListsArrivingDuringAPresentationFollowItInOrderExactlyOnce) {
+    struct Case {
+        const char* name;
+        int lists; // lists sent one second apart after the first
     };
+    for (const Case& c : {Case{"two lists", 2}, Case{"three lists", 3}}) {
+        SCOPED_TRACE(c.name);
+        Presentation p;
+        ShownPopups shown;
+        const double start = p.world.Now();
+        RewardControllerManager::RewardShow({Paid(p, 100), Paid(p, 5, true)});
+        std::vector<std::string> expected{"+100 ui/coin", "+5 ui/gem"};
+        int coins = 100, gems = 5;
+        for (int i = 1; i <= c.lists; ++i) {
+            shown.Run(p, 1);
+            RewardControllerManager::RewardShow({Paid(p, 10 * i)});
+            expected.push_back("+" + std::to_string(10 * i) + " ui/coin");
+            coins += 10 * i;
+        }
+        EXPECT_TRUE(p.Manager().RewardCollect);
+        shown.Run(p, (2 + c.lists) * PerReward + 1);
 
-    RewardControllerManager::RewardShow({p.Reward(1), p.Reward(2)});
-    p.world.Advance(1);
-    RewardControllerManager::RewardShow({late(90), late(91)});
-    p.world.Advance(2 * PerReward);
-    EXPECT_TRUE(lateGrants.empty());
-    EXPECT_EQ(p.grants.size(), 2u);
+        EXPECT_EQ(shown.texts, expected);
+        ASSERT_EQ(p.grants.size(), expected.size());
+        // One reward after another with no gap and no overlap, across the lists.
+        EXPECT_NEAR(p.grants[0].at, start, 1e-9);
+        for (size_t i = 1; i < p.grants.size(); ++i)
+            EXPECT_NEAR(p.grants[i].at - p.grants[i - 1].at, PerReward, Slack) << "reward " << i;
+        EXPECT_EQ(game::CurrencyManagerScript::GetCoinSave(), coins);
+        EXPECT_EQ(game::CurrencyManagerScript::GetGemsSave(), gems);
+        EXPECT_FALSE(p.Manager().RewardCollect);
+        EXPECT_TRUE(p.Manager().WaitingRewardData.empty());
+        EXPECT_TRUE(p.Popups().empty());
+    }
+}
+
+// The last popup of a list closing: before it hands on, a new list waits for the hand-on;
+// after it, the new list starts at once (its popup opens while the old one shrinks away).
+TEST(RewardPresentation, AListArrivingAsTheLastPopupClosesIsShownOnceRightAfterIt) {
+    struct Case {
+        const char* name;
+        double arrival;   // seconds after the first list was sent
+        double firstShow; // when its reward is granted and shown
+    };
+    const double closing = RewardShowPopup::ShowTime + 0.1;
+    const double shrinking = PerReward + 2.0 / 60; // handed on, close animation still running
+    for (const Case& c : {Case{"during the close, before the hand-on", closing, PerReward},
+                          Case{"after the hand-on, while it shrinks", shrinking, shrinking}}) {
+        SCOPED_TRACE(c.name);
+        Presentation p;
+        ShownPopups shown;
+        const double start = p.world.Now();
+        RewardControllerManager::RewardShow({Paid(p, 40)});
+        shown.Run(p, c.arrival);
+        RewardControllerManager::RewardShow({Paid(p, 7, true), Paid(p, 8)});
+        shown.Run(p, 3 * PerReward);
+
+        EXPECT_EQ(shown.texts, (std::vector<std::string>{"+40 ui/coin", "+7 ui/gem", "+8 ui/coin"}));
+        ASSERT_EQ(p.grants.size(), 3u);
+        EXPECT_NEAR(p.grants[1].at - start, c.firstShow, Slack);
+        EXPECT_NEAR(p.grants[2].at - p.grants[1].at, PerReward, Slack);
+        EXPECT_EQ(game::CurrencyManagerScript::GetCoinSave(), 48);
+        EXPECT_EQ(game::CurrencyManagerScript::GetGemsSave(), 7);
+        EXPECT_FALSE(p.Manager().RewardCollect);
+    }
+}
+
+// A grant that pays a further list (a reward whose callback pays again) queues it behind
+// the rest of its own list instead of cutting in.
+TEST(RewardPresentation, AListPaidFromInsideAGrantWaitsBehindTheRestOfItsList) {
+    Presentation p;
+    ShownPopups shown;
+    ShowReward chaining(1, "ui/coin", [&p](int granted) {
+        p.grants.push_back({granted, p.world.Now()});
+        RewardControllerManager::RewardShow({p.Reward(3)});
+    });
+    RewardControllerManager::RewardShow({chaining, p.Reward(2)});
+    shown.Run(p, 3 * PerReward + 1);
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"+1 ui/coin", "+2 ui/coin", "+3 ui/coin"}));
+    ASSERT_EQ(p.grants.size(), 3u);
     EXPECT_FALSE(p.Manager().RewardCollect);
-
-    RewardControllerManager::RewardShow({late(7)});
-    EXPECT_EQ(lateGrants, std::vector<int>{7});
 }
 
 TEST(RewardPresentation, AnEmptyListOrNoManagerGrantsNothingAndShowsNothing) {

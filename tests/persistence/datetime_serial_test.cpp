@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/persistence/SaveEncoding.h"
+#include "platform/os/OsTimeZones.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -19,8 +20,10 @@ DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
     return DateTime::FromCivil(y, mo, d, h, mi, s, DateTimeKind::Local);
 }
 
+const platform::OsTimeZones Zones;
+
 ManualClock InZone(const char* zone) {
-    ManualClock clock;
+    ManualClock clock(&Zones);
     clock.SetZone(zone);
     return clock;
 }

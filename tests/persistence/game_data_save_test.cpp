@@ -10,6 +10,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/services/Log.h"
 #include "game/persistence/SaveEncoding.h"
+#include "platform/os/OsTimeZones.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -30,7 +31,8 @@ protected:
     // First: the bindings end with the test.
     engine::ProcessStateScope processState;
     engine::MemoryPreferences prefs;
-    engine::ManualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 26, 53).ticks + 5897932};
+    platform::OsTimeZones zones;
+    engine::ManualClock clock{DateTime::FromCivil(2026, 3, 14, 9, 26, 53).ticks + 5897932, &zones};
     engine::Log log;
     engine::CapturingLogSink captured{log};
     GameDataSave save;

@@ -87,6 +87,30 @@ TEST_F(SaveWarning, ASaveThatStopsTakingWritesMidRunIsToldAtOnceAndOnlyThen) {
     EXPECT_EQ(Lines(), 1);
 }
 
+// A save that takes writes again (the lock is gone, the run's progress written back) no
+// longer claims progress is lost: the panel goes, the log says so once, and a later
+// failure is told again.
+TEST_F(SaveWarning, ASaveThatTakesWritesAgainIsToldAndALaterFailureIsToldAfresh) {
+    ASSERT_TRUE(session.Load("MainMenu"));
+    session.Step(1);
+    store.reason = Reason;
+    session.Step(1);
+    ASSERT_TRUE(Shown());
+    store.reason.clear();
+    session.Step(2);
+    EXPECT_FALSE(Shown()) << "the panel goes without the player's OK";
+    EXPECT_TRUE(log.Contains(game::SaveWarningScript::SavedAgainLine));
+    ASSERT_TRUE(session.Load("GamePlay"));
+    session.Step(2);
+    EXPECT_EQ(std::count_if(log.Entries().begin(), log.Entries().end(),
+                            [](const engine::LogEntry& e) { return e.text == game::SaveWarningScript::SavedAgainLine; }),
+              1);
+    store.reason = Reason;
+    session.Step(1);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(Lines(), 2);
+}
+
 } // namespace
 
 // The warning is modal on every screen shape: its dim covers a tall phone edge to edge (no

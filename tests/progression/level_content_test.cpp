@@ -1,6 +1,7 @@
 // The level content: the shipped files and their curve, and the loader's faults, each
 // naming the file and the field.
 #include "game/progression/LevelContent.h"
+#include "game/progression/MapTiles.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,10 @@ TEST(LevelContent, ShippedContentLoadsWithOneLevelPerMarker) {
         EXPECT_TRUE(fs::exists(RUNWAY_SOURCE_DIR "/assets/art/" + picture + ".svg")) << picture;
     for (const std::string& picture : r.data.backgrounds.LevelBgIcon)
         EXPECT_TRUE(fs::exists(RUNWAY_SOURCE_DIR "/assets/art/" + picture + ".svg")) << picture;
-    EXPECT_TRUE(fs::exists(RUNWAY_SOURCE_DIR "/assets/art/" + r.data.map.Sprite + ".svg"));
+    const std::vector<game::MapTile> tiles = game::progression::MapTileGrid(r.data.map);
+    ASSERT_FALSE(tiles.empty());
+    for (const game::MapTile& tile : tiles)
+        EXPECT_TRUE(fs::exists(RUNWAY_SOURCE_DIR "/assets/art/" + tile.sprite + ".svg")) << tile.sprite;
 }
 
 TEST(LevelContent, CurveStartsWithFreeItemsAndEndsWithinTheBestLook) {
@@ -96,8 +100,12 @@ struct FaultCase {
     const char* message;
 };
 
-const char* TwoMarkers = R"({"Map": {"Sprite": "map/world_map", "Width": 1800, "Height": 5800},
-  "Markers": [{"X": 0, "Y": 0}, {"X": 10, "Y": 100}]})";
+// A one-marker map of the given width cut into tiles of the given width.
+#define MAP_WITH_TILES(mapWidth, tileWidth) \
+    R"({"Map": {"Tiles": "map/world/tile", "Width": )" #mapWidth R"(, "Height": 5800, "TileWidth": )" #tileWidth \
+    R"(, "TileHeight": 580}, "Markers": [{"X": 0, "Y": 0}]})"
+const char* TwoMarkers = R"({"Map": {"Tiles": "map/world/tile", "Width": 1800, "Height": 5800, "TileWidth": 600,
+  "TileHeight": 580}, "Markers": [{"X": 0, "Y": 0}, {"X": 10, "Y": 100}]})";
 
 const FaultCase kFaults[] = {
     {"MissingField", "levels.json",
@@ -120,8 +128,20 @@ const FaultCase kFaults[] = {
      "levels.json: Levels: 1 levels for 40 map markers"},
     {"MoreLevelsThanMarkers", "world_map.json", TwoMarkers, "levels.json: Levels: 40 levels for 2 map markers"},
     {"MarkerOffTheMap", "world_map.json",
-     R"({"Map": {"Sprite": "map/world_map", "Width": 1800, "Height": 5800}, "Markers": [{"X": 2000, "Y": 0}]})",
+     R"({"Map": {"Tiles": "map/world/tile", "Width": 1800, "Height": 5800, "TileWidth": 600, "TileHeight": 580},
+         "Markers": [{"X": 2000, "Y": 0}]})",
      "world_map.json: Markers[0].X"},
+    // Tiles that do not divide the map would leave a strip undrawn or run past its edge.
+    {"TilesLeaveAStrip", "world_map.json", MAP_WITH_TILES(1800, 700),
+     "world_map.json: Map.TileWidth: expected a width that divides"},
+    {"TileWiderThanTheMap", "world_map.json", MAP_WITH_TILES(1800, 3600), "world_map.json: Map.TileWidth"},
+    {"FractionalMapSize", "world_map.json", MAP_WITH_TILES(1800.5, 600),
+     "world_map.json: Map.Width: expected a whole number"},
+    {"BleedPastTheNeighbours", "world_map.json",
+     R"({"Map": {"Tiles": "map/world/tile", "Width": 1800, "Height": 5800, "TileWidth": 600, "TileHeight": 580,
+         "TileBleed": 300}, "Markers": [{"X": 0, "Y": 0}]})", "world_map.json: Map.TileBleed"},
+    {"NoTiles", "world_map.json", R"({"Map": {"Width": 1800, "Height": 5800, "TileWidth": 600, "TileHeight": 580},
+         "Markers": [{"X": 0, "Y": 0}]})", "world_map.json: Map.Tiles"},
     {"NoCities", "cities.json", R"({"CityName": []})", "cities.json: CityName: expected at least one entry"},
     {"EmptyCityName", "cities.json", R"({"CityName": ["Paris", ""]})", "cities.json: CityName[1]"},
     {"NoPictures", "characters.json", R"({"CharacterIcon": 3})", "characters.json: CharacterIcon: expected a list"},

@@ -22,6 +22,7 @@
 #include "game/persistence/GameDataSave.h"
 #include "game/persistence/SaveEncoding.h"
 #include "platform/os/DataDirEnvironment.h"
+#include "platform/os/OsTimeZones.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ struct Session {
     std::unique_ptr<engine::IPreferences> store;
     engine::SqlitePreferences* file = nullptr; // null while there is no save yet
     bool writable = false;
-    engine::SystemClock clock;
+    platform::OsTimeZones timeZones;
+    engine::SystemClock clock{timeZones};
 };
 
 // Looking opens the save on a read-only connection, so the inspector cannot change it;

@@ -9,6 +9,7 @@
 #include "game/content/ArtManifest.h"
 #include "game/features/content/FeatureContent.h"
 #include "game/progression/LevelContent.h"
+#include "game/progression/MapTiles.h"
 #include "game/shell/notifications/LocalNotificationSystem.h"
 #include "game/shell/settings/LinkSettings.h"
 #include "game/wardrobe/Catalogue.h"
@@ -41,7 +42,8 @@ int Validate(const std::string& assets) {
         std::fprintf(stderr, "%s\n", levels.error.c_str());
         return 1;
     }
-    pictures.push_back(levels.data.map.Sprite);
+    for (const game::MapTile& tile : game::progression::MapTileGrid(levels.data.map))
+        pictures.push_back(tile.sprite);
     for (const auto* list : {&levels.data.characters.CharacterIcon, &levels.data.backgrounds.LevelBgIcon})
         pictures.insert(pictures.end(), list->begin(), list->end());
     game::features::FeatureContentData features;

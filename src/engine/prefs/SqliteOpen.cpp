@@ -163,6 +163,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::OpenForReading(const Sqlit
     Connection connection;
     if (!OpenJudged(options, error, connection)) return nullptr;
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences(options));
+    store->m_retry = false; // a store for looking never writes, not even back
     std::swap(store->m_db, connection.db);
     std::string type;
     Exec(store->m_db, "SELECT type FROM sqlite_master WHERE name='prefs'", &type);
@@ -248,8 +249,17 @@ SqlitePreferences::Opened SqlitePreferences::OpenOrRecover(const SqliteOptions& 
     auto inMemory = [&](OpenError& error) {
         std::string reason = path + " cannot be written: " +
                              (error.plainReason.empty() ? error.message : error.plainReason);
-        if (!error.savedValuesRead) reason += "; what it holds could not be read, so this run starts afresh";
-        result.store = std::make_unique<MemoryPreferences>(std::move(error.savedValues), reason);
+        if (!error.savedValuesRead) {
+            reason += "; what it holds could not be read, so this run starts afresh";
+            result.store = std::make_unique<MemoryPreferences>(std::move(error.savedValues), reason);
+            return reason;
+        }
+        // A true copy of the file: the store tries the file again at its safe points and
+        // writes the run's progress back once it can.
+        std::unique_ptr<SqlitePreferences> copy(new SqlitePreferences(options));
+        copy->m_memory = std::make_unique<MemoryPreferences>(std::move(error.savedValues), reason);
+        copy->m_copyIsWhole = true;
+        result.store = std::move(copy);
         return reason;
     };
 
@@ -260,10 +270,12 @@ SqlitePreferences::Opened SqlitePreferences::OpenOrRecover(const SqliteOptions& 
         return result;
     }
     if (!error.contentFault) {
+        const bool copied = error.savedValuesRead;
         inMemory(error);
         result.message = "The save store " + path + " cannot be used for writing (" + error.message +
-                         "); the file was left as it is, the game goes on with what it holds, and progress "
-                         "will not be kept in this run";
+                         "); the file was left as it is, the game goes on with what it holds, and progress " +
+                         (copied ? "is written back once the file can be written again"
+                                 : "will not be kept in this run");
     } else {
         std::string moveError;
         result.movedAsideTo = MoveAside(options.path, moveError);

@@ -11,6 +11,8 @@ namespace engine {
 using namespace sqlite_support;
 
 SqlitePreferences::~SqlitePreferences() {
+    // The game closing is a last safe point: a lock that has passed still gets the run saved.
+    if (m_memory && m_depth == 0) TryWritingAgain();
     if (m_db && !sqlite3_get_autocommit(m_db)) Exec(m_db, "ROLLBACK"); // a group left open keeps nothing
     CloseDatabase();
 }
@@ -29,10 +31,13 @@ void SqlitePreferences::MoveToMemory(int rc, const std::string& what) {
     ++m_failedWrites;
     const std::string reason = m_options.path.string() + " cannot be written: " + PlainReason(rc);
     std::string line = "The save store " + m_options.path.string() + ": " + what + " failed (" + Describe(m_db, rc) +
-                       "); the game goes on with what the file holds, and progress will not be kept in this run";
+                       "); the game goes on with what the file holds";
     if (!sqlite3_get_autocommit(m_db)) Exec(m_db, "ROLLBACK");
     std::map<std::string, std::string> rows;
-    if (ReadAllRows(m_db, rows) != SQLITE_OK) line += " (the file could not be read either; this run goes on from its own values only)";
+    m_copyIsWhole = ReadAllRows(m_db, rows) == SQLITE_OK;
+    line += m_copyIsWhole ? ", and progress is written back once the file can be written again"
+                          : ", but the file could not be read either: this run goes on from its own values "
+                            "only, and progress will not be kept in this run";
     std::fprintf(stderr, "[error] %s\n", line.c_str());
     if (m_options.log) m_options.log->Error(line);
     CloseDatabase();
@@ -40,11 +45,13 @@ void SqlitePreferences::MoveToMemory(int rc, const std::string& what) {
     m_memory = std::make_unique<MemoryPreferences>(std::move(rows), reason);
     // The group that failed goes on in memory, whole, and still ends all or nothing.
     if (m_depth > 0) m_memory->BeginTransaction();
+    m_unsaved.clear();
     for (const auto& [key, value] : m_groupWrites) {
         if (value)
             m_memory->SetString(key, *value);
         else
             m_memory->DeleteKey(key);
+        m_unsaved.insert(key);
     }
     m_groupWrites.clear();
 }
@@ -55,6 +62,7 @@ void SqlitePreferences::Write(const std::string& key, const std::string* value) 
             m_memory->SetString(key, *value);
         else
             m_memory->DeleteKey(key);
+        m_unsaved.insert(key);
     };
     if (m_memory) return intoMemory();
     // Inside a group every write is remembered, so the group can go on in memory whole.
@@ -133,7 +141,12 @@ int SqlitePreferences::OnJournalCommit(void* self, sqlite3* db, const char*, int
 }
 
 void SqlitePreferences::Checkpoint() {
-    if (m_memory || !m_db || m_depth > 0 || m_journalPages == 0) return;
+    if (m_depth > 0) return;
+    if (m_memory) {
+        TryWritingAgain();
+        return;
+    }
+    if (!m_db || m_journalPages == 0) return;
     int log = 0, folded = 0;
     // Passive: another process reading the file only means part of the journal waits
     // for the next call; a failure here loses nothing, the journal stays committed.

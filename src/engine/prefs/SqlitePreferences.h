@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +39,8 @@ struct SqliteOptions {
     // reach this many pages (a very long stay in one scene), the write that gets there
     // folds it at once rather than let it grow without bound. 0: never.
     int journalPageCap = 8192;
-    // Where failed writes and recoveries are reported besides stderr; may be null.
+    // Where failed writes and recoveries are reported besides stderr; may be null. Must
+    // outlive the store (its end may report a recovery).
     Log* log = nullptr;
 };
 
@@ -52,8 +54,16 @@ struct SqliteOptions {
 // opens but cannot be written is found at once. When a write fails during the run (disk
 // full, another program holding the lock, the file turned read-only), the store reports
 // it once, copies what the file holds into memory (with the writes of the group that
-// failed) and goes on there for the rest of the run: the game keeps playing on what was
-// saved, and NotKeptReason() says why nothing more will be kept.
+// failed) and goes on there: the game keeps playing on what was saved, and
+// NotKeptReason() says why nothing is kept meanwhile. The copy is the truth while the
+// file cannot be written. At each Checkpoint() (a safe point: pause, scene load) the
+// store tries the file again, without waiting on a lock, judging it as at open; once it
+// takes writes, what the run changed meanwhile is written back in one transaction and
+// the store carries on with the file. A file that is no longer a sound save of this
+// game is moved aside as at open and a fresh one made from the copy. The store's end
+// (the game closing) is a last such try. A copy that could
+// not be read from the file in the first place is never written back (it would put a
+// fresh start over the real save).
 class SqlitePreferences final : public IPreferences {
 public:
     struct OpenError {
@@ -94,8 +104,9 @@ public:
     // "<name>.corrupt-<YYYYMMDD-HHMMSS>" (its -wal and -shm files along with it) and a fresh
     // store is created; the message names both paths. A file that is sound but cannot be
     // written (read-only, locked, disk full) is left alone and the run goes on on an
-    // in-memory copy of what it holds, whose NotKeptReason() says so. Messages go to
-    // stderr and to options.log.
+    // in-memory copy of what it holds, whose NotKeptReason() says so; when the file could
+    // be read, the copy is a store that tries the file again at each Checkpoint() as a
+    // store that lost the file mid-run does. Messages go to stderr and to options.log.
     static Opened OpenOrRecover(const SqliteOptions& options);
 
     ~SqlitePreferences() override;
@@ -113,8 +124,14 @@ public:
     // Every write is already committed (a group's at its end); nothing to do.
     void Flush() override;
     // Folds the journal into the database file without waiting for other connections;
-    // does nothing inside a group, in memory, or when nothing was written since the last.
+    // does nothing inside a group or when nothing was written since the last. On the
+    // in-memory copy it tries the file again instead (see TryWritingAgain).
     void Checkpoint() override;
+    // Outside a group, on the in-memory copy: judges the file as at open (no wait on a
+    // lock) and, when it takes writes, writes back what the run changed since it moved
+    // into memory (the whole copy into a fresh file) in one transaction, reports it, and
+    // goes on with the file. Returns true when the store is back on the file.
+    bool TryWritingAgain();
 
     void BeginTransaction() override;
     void CommitTransaction() override;
@@ -140,6 +157,12 @@ private:
     // writes into memory, close the file and go on there.
     void MoveToMemory(int rc, const std::string& what);
     void CloseDatabase();
+    // Takes over the open connection and statements of `other` (a store just opened on
+    // the same file).
+    void Adopt(SqlitePreferences& other);
+    // Writes the copy's values back into the freshly opened file in one transaction:
+    // every value when `whole`, else the keys the run changed while in memory.
+    int WriteBack(bool whole);
     // Called by SQLite after each commit, in place of its own automatic checkpoint.
     static int OnJournalCommit(void* self, sqlite3* db, const char* schema, int pages);
 
@@ -159,6 +182,14 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_groupWrites;
 
     std::unique_ptr<MemoryPreferences> m_memory;
+    // The keys written or deleted since the run moved into memory, to be written back.
+    std::set<std::string> m_unsaved;
+    // Whether the copy holds everything the file held when the run moved into memory;
+    // only such a copy may be written back.
+    bool m_copyIsWhole = false;
+    // False once the file can no longer be tried (it could not be moved aside), and for
+    // a store opened for looking only.
+    bool m_retry = true;
 };
 
 } // namespace engine

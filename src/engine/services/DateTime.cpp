@@ -1,12 +1,8 @@
 #include "engine/services/DateTime.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <stdexcept>
 
@@ -64,14 +60,6 @@ int64_t ClampTicks(int64_t t) { return t < 0 ? 0 : (t > DateTime::MaxTicks ? Dat
 // Floor division, so instants before 1970 map to the right second.
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-// The offset of the process's zone (TZ) at a UTC instant, through localtime_r.
-int64_t ProcessZoneOffsetAtUtc(int64_t utcTicks) {
-    const time_t secs = time_t(FloorDiv(utcTicks - UnixEpochTicks, DateTime::TicksPerSecond));
-    std::tm tm{};
-    if (!localtime_r(&secs, &tm)) return 0;
-    return int64_t(tm.tm_gmtoff) * DateTime::TicksPerSecond;
-}
-
 // The offset in force for a local wall-clock time, given the offset at any UTC instant.
 // An offset `o` is a reading of `local` when the zone really has offset `o` at the
 // instant local - o. Around a change there are two candidates (the offsets a day before
@@ -89,24 +77,6 @@ int64_t OffsetAtLocal(int64_t localTicks, OffsetAtUtc offsetAtUtc) {
     return best ? *best : std::min(before, after);
 }
 
-// Runs `f` with TZ set to `zone`, restoring the process's TZ afterwards. Single-threaded
-// use only: TZ and tzset are process-wide.
-template <class F>
-auto WithZone(const std::string& zone, F f) {
-    const char* old = std::getenv("TZ");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
-    auto result = f();
-    if (saved) {
-        setenv("TZ", saved->c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-    return result;
-}
-
 bool ReadDigits(const std::string& s, size_t pos, size_t count, int& out) {
     if (pos + count > s.size()) return false;
     int v = 0;
@@ -119,6 +89,8 @@ bool ReadDigits(const std::string& s, size_t pos, size_t count, int& out) {
 }
 
 } // namespace
+
+int64_t DateTime::UnixSecondsOf(int64_t t) { return FloorDiv(t - UnixEpochTicks, TicksPerSecond); }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              DateTimeKind kind) {
@@ -208,18 +180,16 @@ int64_t SystemClock::UtcNowTicks() const {
     return UnixEpochTicks + FloorDiv(sinceEpoch, 100);
 }
 
-// tzset first: localtime_r need not notice a TZ changed while the process runs.
 int64_t SystemClock::UtcOffsetAtUtc(int64_t utcTicks) const {
-    tzset();
-    return ProcessZoneOffsetAtUtc(utcTicks);
+    return m_zones ? m_zones->OffsetAtUtc("", utcTicks) : 0;
 }
 
 int64_t SystemClock::UtcOffsetAtLocal(int64_t localTicks) const {
-    tzset();
-    return OffsetAtLocal(localTicks, [](int64_t t) { return ProcessZoneOffsetAtUtc(t); });
+    if (!m_zones) return 0;
+    return OffsetAtLocal(localTicks, [this](int64_t t) { return m_zones->OffsetAtUtc("", t); });
 }
 
-ManualClock::ManualClock(int64_t utcTicks) : m_utcTicks(utcTicks) {}
+ManualClock::ManualClock(int64_t utcTicks, const ITimeZones* zones) : m_utcTicks(utcTicks), m_zones(zones) {}
 
 void ManualClock::SetLocal(const DateTime& local) { m_utcTicks = local.ticks - UtcOffsetAtLocal(local.ticks); }
 
@@ -232,38 +202,26 @@ void ManualClock::SetFixedOffsetMinutes(int minutes) {
     m_zone.clear();
 }
 
-// A name the system's zone database does not hold would silently read as UTC, so it is
-// refused. POSIX rule strings ("EST5EDT,M3.2.0,M11.1.0") are accepted as they are.
 void ManualClock::SetZone(const std::string& name) {
     m_fixedOffset = 0;
     if (name.empty() || name == "UTC") {
         m_zone.clear();
         return;
     }
-    bool isRule = false;
-    for (char c : name) isRule |= (c >= '0' && c <= '9') || c == ',';
-    if (!isRule) {
-        const char* dir = std::getenv("TZDIR");
-        const std::string path = std::string(dir && *dir ? dir : "/usr/share/zoneinfo") + "/" + name;
-        struct stat st{};
-        if (name.find("..") != std::string::npos || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-            throw std::invalid_argument("ManualClock::SetZone: no time zone named \"" + name +
-                                        "\" in the zone database (" + path +
-                                        "); install tzdata or use SetFixedOffsetMinutes");
-    }
+    const std::string why = m_zones ? m_zones->CheckZone(name)
+                                    : "this clock was given no time zones (platform::OsTimeZones) for \"" + name + "\"";
+    if (!why.empty()) throw std::invalid_argument("ManualClock::SetZone: " + why);
     m_zone = name;
 }
 
 int64_t ManualClock::UtcOffsetAtUtc(int64_t utcTicks) const {
     if (m_zone.empty()) return m_fixedOffset;
-    return WithZone(m_zone, [&] { return ProcessZoneOffsetAtUtc(utcTicks); });
+    return m_zones->OffsetAtUtc(m_zone, utcTicks);
 }
 
 int64_t ManualClock::UtcOffsetAtLocal(int64_t localTicks) const {
     if (m_zone.empty()) return m_fixedOffset;
-    return WithZone(m_zone, [&] {
-        return OffsetAtLocal(localTicks, [](int64_t t) { return ProcessZoneOffsetAtUtc(t); });
-    });
+    return OffsetAtLocal(localTicks, [this](int64_t t) { return m_zones->OffsetAtUtc(m_zone, t); });
 }
 
 } // namespace engine

@@ -37,16 +37,18 @@ public:
     virtual void Flush() = 0;
 
     // A quiet moment (the game paused, a scene loading): a store that defers disk work
-    // off its writes does it now. Every write stays durable without it.
+    // off its writes does it now, and a store that lost its file tries it again. Every
+    // write stays durable without it.
     virtual void Checkpoint() {}
 
     virtual void BeginTransaction() {}
     virtual void CommitTransaction() {}
     virtual void RollbackTransaction() {}
 
-    // Why this run's writes will not be kept, in plain words that name the file; empty
+    // Why this run's writes are not being kept, in plain words that name the file; empty
     // while they are (and for a store that was never meant to keep anything). Once set it
-    // stays for the rest of the run.
+    // stays until the store can keep writes again (a file that was locked for a while);
+    // it is empty again from then on.
     virtual std::string NotKeptReason() const { return {}; }
 };
 

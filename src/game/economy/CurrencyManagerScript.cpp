@@ -1,20 +1,12 @@
 #include "game/economy/CurrencyManagerScript.h"
 
+#include "game/economy/WalletRules.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
 namespace game {
-
-namespace {
-
-// total + delta, stopped at the int32 limits rather than wrapped.
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
 
 CurrencyManagerScript::~CurrencyManagerScript() {
     // A wallet torn down without OnDestroy (never woken, or its engine gone) must not
@@ -36,24 +28,24 @@ void CurrencyManagerScript::SetGemsSave(int32_t newgems) {
 }
 
 void CurrencyManagerScript::AddCoin(int32_t coin) {
-    const int32_t total = Saturate(int64_t{GetCoinSave()} + coin);
+    const int32_t total = wallet_rules::Credited(GetCoinSave(), coin);
     SetCoinSave(total);
     CoinTextUpdate(total, true);
 }
 
 void CurrencyManagerScript::SubCoin(int32_t coin) {
-    const int32_t total = Saturate(int64_t{GetCoinSave()} - coin);
+    const int32_t total = wallet_rules::Spent(GetCoinSave(), coin);
     SetCoinSave(total);
     CoinTextUpdate(total, false);
 }
 
 void CurrencyManagerScript::AddGems(int32_t gems) {
-    SetGemsSave(Saturate(int64_t{GetGemsSave()} + gems));
+    SetGemsSave(wallet_rules::Credited(GetGemsSave(), gems));
     GemsTextUpdate(GetGemsSave(), true);
 }
 
 void CurrencyManagerScript::SubGems(int32_t gems) {
-    SetGemsSave(Saturate(int64_t{GetGemsSave()} - gems));
+    SetGemsSave(wallet_rules::Spent(GetGemsSave(), gems));
     GemsTextUpdate(GetGemsSave(), false);
 }
 
@@ -73,9 +65,9 @@ void CurrencyManagerScript::SubCurrency(int32_t buyprice, CurrencyType currencyt
 bool CurrencyManagerScript::CompareValue(int32_t buyprice, CurrencyType currencytype) {
     switch (currencytype) {
     case CurrencyType::Coin:
-        return GetCoinSave() >= buyprice;
+        return wallet_rules::CanAfford(GetCoinSave(), buyprice);
     case CurrencyType::Gems:
-        return GetGemsSave() >= buyprice;
+        return wallet_rules::CanAfford(GetGemsSave(), buyprice);
     default:
         return false;
     }

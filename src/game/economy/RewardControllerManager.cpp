@@ -19,7 +19,12 @@ void RewardControllerManager::OnDisable() {
 }
 
 void RewardControllerManager::RewardShowFunction(std::vector<ShowReward> showreward) {
-    if (RewardCollect) return;
+    if (RewardCollect) {
+        // The payer has already taken what this list costs (gems for a spin, the day's
+        // claim): it must still be granted, after the list on screen.
+        if (!showreward.empty()) WaitingRewardData.push_back(std::move(showreward));
+        return;
+    }
     RewardCollect = true;
     ShowRewardData = std::move(showreward);
     TotalReward = int(ShowRewardData.size());
@@ -29,10 +34,19 @@ void RewardControllerManager::RewardShowFunction(std::vector<ShowReward> showrew
 
 void RewardControllerManager::RewardClaimFunction() {
     ++RewardCounter;
-    if (RewardCounter < TotalReward)
+    if (RewardCounter < TotalReward) {
         RewardAdd();
-    else
+        return;
+    }
+    if (WaitingRewardData.empty()) {
         RewardCollect = false;
+        return;
+    }
+    ShowRewardData = std::move(WaitingRewardData.front());
+    WaitingRewardData.pop_front();
+    TotalReward = int(ShowRewardData.size());
+    RewardCounter = 0;
+    RewardAdd();
 }
 
 void RewardControllerManager::RewardAdd() {

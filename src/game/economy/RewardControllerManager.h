@@ -4,6 +4,7 @@
 #include "engine/core/StaticSlot.h"
 #include "game/economy/ShowReward.h"
 
+#include <deque>
 #include <vector>
 
 namespace game {
@@ -16,8 +17,9 @@ class RewardControllerManager : public engine::Component {
 public:
     // --- signal slots (static) ---
     // Presents a list (the daily reward and the spin wheel call it). A list that arrives
-    // while another is presented, or while no manager is enabled, is dropped: nothing of it
-    // is granted.
+    // while another is presented waits its turn and follows it, so every reward paid is
+    // granted and shown exactly once, in the order the lists came. A list sent while no
+    // manager is enabled is not presented and nothing of it is granted.
     using rewardshow = engine::Signal<void(std::vector<ShowReward> showreward)>;
     // Called by each reward popup as it opens.
     using rewardshowsoundplay = engine::Signal<void()>;
@@ -31,6 +33,8 @@ public:
     // Index of the reward on screen; -1 before the first.
     int RewardCounter = 0;
     int TotalReward = 0;
+    // Lists that arrived during a presentation, oldest first; each follows the one before.
+    std::deque<std::vector<ShowReward>> WaitingRewardData;
     // A scene event for a sound per reward popup. Not invoked: the rewards' own grant
     // callbacks play their sounds.
     engine::Signal<void()> RewardShowSound;
@@ -40,7 +44,8 @@ public:
     static constexpr int RewardPopupLayer = 6;
 
     void RewardShowFunction(std::vector<ShowReward> showreward);
-    // Goes on to the next reward, or ends the presentation after the last.
+    // Goes on to the next reward, then to the next waiting list, or ends the presentation
+    // after the last.
     void RewardClaimFunction();
     // Grants the reward at RewardCounter, then opens its popup.
     void RewardAdd();

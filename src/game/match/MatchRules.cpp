@@ -1,5 +1,7 @@
 #include "game/match/MatchRules.h"
 
+#include "game/wardrobe/WardrobeRules.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -16,6 +18,14 @@ ConfirmOutcome CheckLook(int32_t wornClothing, int32_t wornMakeup, int32_t minCl
     return ConfirmOutcome::TooLittleMakeup;
 }
 
+int32_t LookScore(const std::vector<CategoryDataStoreList>& clothing, const std::vector<CategoryDataStoreList>& makeup) {
+    int32_t total = 0;
+    for (const auto* entries : {&clothing, &makeup})
+        for (const CategoryDataStoreList& entry : *entries)
+            if (wardrobe_rules::EntryScores(entry.CategoryUseIndex, entry.Score)) total += entry.Score;
+    return total;
+}
+
 bool PlayerWins(int32_t playerScore, int32_t target) {
     return playerScore >= target;
 }
@@ -24,6 +34,15 @@ RivalSplit SplitRivalScore(int32_t total, int32_t startPoints) {
     if (startPoints <= 0 || total <= 0) return {0, total};
     const int32_t share = total / startPoints;
     return {share, total - share * startPoints};
+}
+
+int32_t RivalTotal(int32_t total, int32_t startPoints) {
+    const RivalSplit split = SplitRivalScore(total, startPoints);
+    return split.share * std::max(startPoints, 0) + split.remainder;
+}
+
+int32_t OutcomeReward(bool won, int32_t winReward, int32_t loseReward) {
+    return won ? winReward : loseReward;
 }
 
 MultiplierCursor StepMultiplier(MultiplierCursor cursor, int32_t length) {
@@ -44,6 +63,16 @@ MultiplierCursor StepMultiplier(MultiplierCursor cursor, int32_t length) {
 
 int32_t MultiplierAt(const std::vector<int32_t>& values, int32_t counter) {
     return counter >= 0 && size_t(counter) < values.size() ? values[size_t(counter)] : 1;
+}
+
+int32_t MultiplierAfterSteps(const std::vector<int32_t>& values, int32_t steps) {
+    MultiplierCursor cursor;
+    for (int32_t i = 0; i < steps; ++i) cursor = StepMultiplier(cursor, int32_t(values.size()));
+    return MultiplierAt(values, cursor.counter);
+}
+
+int32_t MultiplierCycleSteps(int32_t length) {
+    return length <= 1 ? 1 : 2 * length - 1;
 }
 
 int32_t RewardPaid(int32_t reward, int32_t multiplier) {

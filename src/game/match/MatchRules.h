@@ -1,4 +1,6 @@
 #pragma once
+#include "game/wardrobe/CategoryData.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +30,9 @@ enum class ConfirmOutcome {
 ConfirmOutcome CheckLook(int32_t wornClothing, int32_t wornMakeup, int32_t minClothing = DefaultMinClothing,
                          int32_t minMakeup = DefaultMinMakeup);
 
+// What a look scores in the tally: the sum of its scoring entries, clothing and makeup.
+int32_t LookScore(const std::vector<CategoryDataStoreList>& clothing, const std::vector<CategoryDataStoreList>& makeup);
+
 // The decision: the player wins when the score reaches the target (a tie wins). The target
 // is ScoreRequired alone, or the rival's total in versus.
 bool PlayerWins(int32_t playerScore, int32_t target);
@@ -41,6 +46,13 @@ struct RivalSplit {
     int32_t remainder = 0;
 };
 RivalSplit SplitRivalScore(int32_t total, int32_t startPoints);
+// What the rival's tally adds up to over `startPoints` (the versus target).
+int32_t RivalTotal(int32_t total, int32_t startPoints);
+// The rival figure's score start points.
+inline constexpr int32_t RivalStartPointCount = 5;
+
+// The reward of the outcome, before any multiplier.
+int32_t OutcomeReward(bool won, int32_t winReward, int32_t loseReward);
 
 // One step of the moving multiplier's highlight over `length` cells: forward to the last
 // cell (resting there for two steps), back to the first (one step), and forward again.
@@ -51,6 +63,13 @@ struct MultiplierCursor {
 MultiplierCursor StepMultiplier(MultiplierCursor cursor, int32_t length);
 // The value under the highlight; 1 when the counter lies outside `values`.
 int32_t MultiplierAt(const std::vector<int32_t>& values, int32_t counter);
+// The value under the highlight after `steps` steps from a freshly filled bar (the first
+// step runs as the popup is filled, so a press at once meets step 1).
+int32_t MultiplierAfterSteps(const std::vector<int32_t>& values, int32_t steps);
+// Steps before the highlight's walk repeats: 2 * length - 1 (1 for a bar of one cell).
+int32_t MultiplierCycleSteps(int32_t length);
+// The results popup's bar.
+inline constexpr int32_t ResultMultiplierValues[] = {2, 3, 5, 3, 2};
 
 // The coins paid: the outcome's reward times the multiplier, held at the int32 limits
 // (the wallet's totals are int32; a wrapped product would pay a debt).

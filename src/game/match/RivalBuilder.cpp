@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/CurrencyHeaderBuilder.h"
+#include "game/match/MatchRules.h"
 #include "game/match/OtherCharacterRandomClothSelectScript.h"
 #include "game/match/TopClearanceScript.h"
 #include "game/ui/Widgets.h"
@@ -32,6 +33,8 @@ constexpr float TimerFontSize = 96;
 // Head, top, waist, hand and feet, in the character's units.
 constexpr std::array<Vec3, 5> StartPoints{Vec3{0, 560, 0}, Vec3{0, 200, 0}, Vec3{0, -120, 0},
                                           Vec3{-200, 20, 0}, Vec3{0, -620, 0}};
+// The balance simulator deals the rival's total over the same number of points.
+static_assert(StartPoints.size() == size_t(match_rules::RivalStartPointCount));
 } // namespace
 
 void KeepClearOfTheHeader(engine::Node& label) {

@@ -4,6 +4,7 @@
 #include "game/content/ContentReader.h"
 #include "game/wardrobe/Catalogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -76,10 +77,20 @@ WorldMapData ReadMap(FieldReader& r, const Json& root) {
     if (!r.ExpectObject(root, "", "the file {...}")) return map;
     r.OnlyFields(root, "", {"note", "Map", "Markers"});
     if (const Json* m = r.Object(root, "", "Map")) {
-        r.OnlyFields(*m, "Map", {"Sprite", "Width", "Height"});
-        map.Sprite = r.Text(*m, "Map", "Sprite", true);
-        map.Size.x = r.Float(*m, "Map", "Width", 0, true, 1, 100000);
-        map.Size.y = r.Float(*m, "Map", "Height", 0, true, 1, 100000);
+        r.OnlyFields(*m, "Map", {"Tiles", "Width", "Height", "TileWidth", "TileHeight", "TileBleed"});
+        map.Tiles = r.Text(*m, "Map", "Tiles", true);
+        // Whole units: the tiles must meet edge to edge and end at the map's edges.
+        map.Size.x = float(r.Int(*m, "Map", "Width", 0, true, 1, 100000));
+        map.Size.y = float(r.Int(*m, "Map", "Height", 0, true, 1, 100000));
+        map.TileSize.x = float(r.Int(*m, "Map", "TileWidth", 0, true, 1, int64_t(std::max(1.f, map.Size.x))));
+        map.TileSize.y = float(r.Int(*m, "Map", "TileHeight", 0, true, 1, int64_t(std::max(1.f, map.Size.y))));
+        if (!r.Failed() && int(map.Size.x) % int(map.TileSize.x) != 0)
+            r.Fail("Map.TileWidth", "expected a width that divides the map's Width exactly");
+        if (!r.Failed() && int(map.Size.y) % int(map.TileSize.y) != 0)
+            r.Fail("Map.TileHeight", "expected a height that divides the map's Height exactly");
+        // Into the neighbours only: a tile reaching past them would cover more than its row.
+        map.TileBleed = float(r.Int(*m, "Map", "TileBleed", 0, false, 0,
+                                    int64_t(std::min(map.TileSize.x, map.TileSize.y) / 2)));
     }
     const Json* list = r.Array(root, "", "Markers");
     if (!list || r.Failed()) return map;

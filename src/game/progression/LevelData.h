@@ -74,10 +74,15 @@ struct LevelBgData {
 };
 
 // The world map picture and where its markers stand, in world units (the map's centre
-// at the origin, y up). One marker per level, in level order.
+// at the origin, y up). One marker per level, in level order. The picture is drawn as a
+// grid of cells of `TileSize` that divides `Size` exactly, one tile each: sprite `Tiles` +
+// "_<row>_<col>", row 0 along the map's top edge, column 0 along its left, drawn
+// `TileBleed` units larger than its cell on every side (MapTiles.h).
 struct WorldMapData {
-    std::string Sprite;
+    std::string Tiles;
     engine::Vec2 Size{};
+    engine::Vec2 TileSize{};
+    float TileBleed = 0;
     std::vector<engine::Vec2> Markers;
 };
 

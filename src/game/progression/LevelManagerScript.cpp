@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/persistence/StaticVariableScript.h"
 #include "game/progression/LevelMapScript.h"
+#include "game/progression/ProgressionRules.h"
 #include "game/progression/ProgressionServiceSlots.h"
 #include "game/ui/SoundSlots.h"
 #include "game/ui/PopupControllerScript.h"
@@ -26,7 +27,8 @@ void LevelManagerScript::SetCurrentLevel(int32_t currentlevel) {
 
 void LevelManagerScript::LevelComplete() {
     const int32_t saved = GetCurrentLevel();
-    if (StaticVariableScript::CurrentLevel >= saved) SetCurrentLevel(saved + 1);
+    const int32_t next = progression_rules::SavedLevelAfterWin(StaticVariableScript::CurrentLevel, saved);
+    if (next != saved) SetCurrentLevel(next);
 }
 
 void LevelManagerScript::Awake() {

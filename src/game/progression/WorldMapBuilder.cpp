@@ -15,6 +15,7 @@
 #include "game/progression/MainLevelShowScript.h"
 #include "game/progression/MapArt.h"
 #include "game/progression/MapLabelFollowScript.h"
+#include "game/progression/MapTiles.h"
 #include "game/ui/Widgets.h"
 
 #include <string>
@@ -29,9 +30,9 @@ using engine::Vec3;
 constexpr float CameraSize = engine::Engine::LayoutHeight / 2;
 // The meadow of the map, shown only where the map does not reach.
 constexpr engine::Color MapGround = engine::Color::Hex(0xDFF5D8);
-// Markers draw over the map (0): the current level's light under every marker, the
+// Markers draw over the map: the current level's light under every marker, the
 // current marker over its neighbours.
-constexpr int LightOrder = 1, MarkerOrder = 2, FlagOrder = 3, CurrentOrder = 4;
+constexpr int MapOrder = 0, LightOrder = 1, MarkerOrder = 2, FlagOrder = 3, CurrentOrder = 4;
 constexpr float MarkerTapRadius = 62;
 constexpr Vec3 FlagPosition{34, 44, 0};
 // The current marker breathes so that it cannot be missed.
@@ -157,11 +158,12 @@ WorldMapParts BuildWorldMap(engine::Node& root, engine::Node& canvas) {
     LevelContentData& content = LevelContent::Instance().Data();
     const WorldMapData& mapData = content.map;
 
+    // The picture is its tiles; the map's own renderer draws nothing (no sprite, no
+    // alpha) and stands for the whole picture's extent, which bounds the camera.
     engine::Node* map = root.CreateChild("WorldMap");
     auto* mapRenderer = map->AddComponent<engine::SpriteRenderer>();
-    mapRenderer->sprite = mapData.Sprite;
     mapRenderer->size = mapData.Size;
-    engine::Node* markers = map->CreateChild("Markers");
+    mapRenderer->color = engine::Color{1, 1, 1, 0};
 
     // Starts over the middle of the map; the level manager's first frame glides it to
     // the current level.
@@ -169,6 +171,9 @@ WorldMapParts BuildWorldMap(engine::Node& root, engine::Node& canvas) {
     auto* camera = cameraNode->AddComponent<engine::Camera>();
     camera->orthographicSize = CameraSize;
     camera->backgroundColor = MapGround;
+
+    BuildMapTiles(*map, mapData, camera, MapOrder);
+    engine::Node* markers = map->CreateChild("Markers");
 
     engine::Node* labelCanvas = widgets::AddCanvas(root, "MapLabelCanvas", MapLabelCanvasOrder);
     auto* follow = labelCanvas->AddComponent<MapLabelFollowScript>();

@@ -23,11 +23,11 @@ inline constexpr int MarkerLayer = 8;
 inline constexpr int MapLabelCanvasOrder = -1;
 
 // Builds the main menu's world map under `root`: "MapCamera" (orthographic, with its
-// Camera2DController), "WorldMap" (the map picture, and under "Markers" one marker
-// "Level<i>" per level of the level content), the city-name labels on "MapLabelCanvas",
-// and "LevelManager" wired to the markers and the level data. On `canvas` (the scene's
-// main canvas) it adds the play control "PlayButton" (with the level number) and the
-// level-list button "LevelListButton".
+// Camera2DController), "WorldMap" (the map picture as tiles under "Tiles", only those in
+// view drawn, and under "Markers" one marker "Level<i>" per level of the level content),
+// the city-name labels on "MapLabelCanvas", and "LevelManager" wired to the markers and
+// the level data. On `canvas` (the scene's main canvas) it adds the play control
+// "PlayButton" (with the level number) and the level-list button "LevelListButton".
 WorldMapParts BuildWorldMap(engine::Node& root, engine::Node& canvas);
 
 } // namespace progression

@@ -31,15 +31,25 @@ constexpr Vec2 OkSize{320, 150};
 } // namespace
 
 std::string SaveWarningScript::Body(const std::string& reason) {
-    return "Your progress will not be saved in this session: whatever you do now is lost when the game "
-           "closes.\n\nThe save file " + reason + ".";
+    return "Your progress will not be saved while the save file cannot be written: whatever you do "
+           "meanwhile is lost if the game closes before then.\n\nThe save file " + reason + ".";
 }
 
 void SaveWarningScript::Update() {
     engine::Node& persistent = GetEngine().PersistentRoot();
-    if (persistent.Find(ToldMarker)) return;
+    engine::Node* told = persistent.Find(ToldMarker);
     const std::string reason = BinaryData::Preferences().NotKeptReason();
-    if (reason.empty()) return;
+    if (reason.empty()) {
+        // The save takes writes again (the store wrote the run's progress back): the panel
+        // no longer holds, and a later failure is told afresh.
+        if (told && told->IsAlive()) {
+            told->Destroy();
+            GetEngine().GetLog().Info(SavedAgainLine);
+            if (Panel) Panel->SetActive(false);
+        }
+        return;
+    }
+    if (told && told->IsAlive()) return;
     persistent.CreateChild(ToldMarker);
     GetEngine().GetLog().Error("Progress will not be saved in this run: the save file " + reason);
     if (BodyText) BodyText->text = Body(reason);

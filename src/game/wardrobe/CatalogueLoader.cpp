@@ -1,6 +1,7 @@
 #include "game/wardrobe/CatalogueLoader.h"
 
 #include "game/content/ContentReader.h"
+#include "game/wardrobe/WardrobeRules.h"
 #include "game/wardrobe/rig/BodyParts.h"
 #include "game/wardrobe/rig/RigManifestCheck.h"
 
@@ -253,9 +254,8 @@ std::string CheckUnlockKeys(const CatalogueData& data, const std::vector<std::st
         for (size_t c = 0; c < cats.size(); ++c)
             for (size_t i = 0; i < cats[c].CategoryItem.size(); ++i) {
                 const bool common = cats[c].CommonCategoryCheck;
-                const std::string key = std::string(CatalogueLoader::ClothingKeyPrefix) +
-                                        std::to_string(common ? 0 : m) + std::to_string(c) +
-                                        std::to_string(i);
+                const std::string key = wardrobe_rules::UnlockKey(CatalogueLoader::ClothingKeyPrefix, int32_t(m),
+                                                                  common, int32_t(c), int32_t(i));
                 if (auto e = claim(key, {where(modeLabels[m], c, i), common, c, i}); !e.empty()) return e;
             }
     }
@@ -263,7 +263,7 @@ std::string CheckUnlockKeys(const CatalogueData& data, const std::vector<std::st
     for (size_t c = 0; c < cats.size(); ++c)
         for (size_t i = 0; i < cats[c].CategoryItem.size(); ++i) {
             const std::string key =
-                std::string(CatalogueLoader::MakeupKeyPrefix) + "0" + std::to_string(c) + std::to_string(i);
+                wardrobe_rules::UnlockKey(CatalogueLoader::MakeupKeyPrefix, 0, true, int32_t(c), int32_t(i));
             if (auto e = claim(key, {where(makeupLabel, c, i), false, c, i}); !e.empty()) return e;
         }
     return "";

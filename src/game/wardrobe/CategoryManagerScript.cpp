@@ -9,6 +9,7 @@
 #include "game/ui/PopupControllerScript.h"
 #include "game/wardrobe/CategoryButtonScript.h"
 #include "game/wardrobe/CategoryItemButtonScript.h"
+#include "game/wardrobe/WardrobeRules.h"
 #include "game/wardrobe/rig/CharacterBodyScript.h"
 
 #include <algorithm>
@@ -72,10 +73,9 @@ void CategoryManagerScript::Start() {
                 c, category.MainIcon, [this](int32_t index) { CategorySelectFunction(index); },
                 category.StartTickCheck);
         CategoryUse.push_back(category.BodyPartIndex);
-        const int32_t startScore =
-            category.CategoryItem.empty() ? 0 : category.CategoryItem.front().ItemScore;
-        TempCategoryDataStore.TempCategoryDataStoreList.emplace_back(category.BodyPartIndex, startScore);
     }
+    for (const CategoryDataStoreList& entry : wardrobe_rules::StartEntries(*container))
+        TempCategoryDataStore.TempCategoryDataStoreList.push_back(entry);
     for (int32_t c = 0; c < count; ++c) {
         const CategoryDataScriptable& category = container->CategoryData[size_t(c)];
         if (!category.CategoryItem.empty() && category.CategoryItem.front().StartItemCheck)
@@ -208,9 +208,8 @@ void CategoryManagerScript::PreviousCategoryItemSelectFunction() {
 
 std::string CategoryManagerScript::CategoryItemUnlockKey(int32_t categoryindex, int32_t categoryitemindex) {
     const CategoryDataScriptable* category = Category(categoryindex);
-    const int32_t mode = category && category->CommonCategoryCheck ? 0 : StaticVariableScript::CurrentMode;
-    return CategoryItemUnlockSaveString + std::to_string(mode) + std::to_string(categoryindex) +
-           std::to_string(categoryitemindex);
+    return wardrobe_rules::UnlockKey(CategoryItemUnlockSaveString, StaticVariableScript::CurrentMode,
+                                     category && category->CommonCategoryCheck, categoryindex, categoryitemindex);
 }
 
 bool CategoryManagerScript::GetCategoryItemUnlockStatus(int32_t categoryindex, int32_t categoryitemindex) {
@@ -222,7 +221,7 @@ bool CategoryManagerScript::GetCategoryItemUnlockStatus(int32_t categoryindex, i
         gameDataSave.SetGameDataSaveBool(key, true);
         saved = true;
     }
-    return saved || item->WatchAdItemUnlock;
+    return wardrobe_rules::ItemUnlocked(*item, saved);
 }
 
 void CategoryManagerScript::SetCategoryItemUnlockStatus(int32_t categoryindex, int32_t categoryitemindex,

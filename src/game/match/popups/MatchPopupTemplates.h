@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
+#include "game/match/MatchRules.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ namespace match_layout {
 inline constexpr float ConfirmHiddenY = -1250;
 inline constexpr float ConfirmShownY = -700;
 // The results popup's multiplier cells.
-inline constexpr int MultiplierValues[] = {2, 3, 5, 3, 2};
+inline constexpr const auto& MultiplierValues = match_rules::ResultMultiplierValues;
 } // namespace match_layout
 
 } // namespace game

@@ -61,15 +61,15 @@ void ResultPopup::PlayerCrownAndScoreBg(bool status) {
 }
 
 void ResultPopup::WinFunction(const std::string& kind) {
-    RewardAmountText->text = "+" + std::to_string(StaticVariableScript::WinReward);
-    Reward = StaticVariableScript::WinReward;
+    Reward = match_rules::OutcomeReward(true, StaticVariableScript::WinReward, StaticVariableScript::LoseReward);
+    RewardAmountText->text = "+" + std::to_string(Reward);
     match_slots::LevelComplete();
     match_slots::LevelCompleteAnaltyics(StaticVariableScript::CurrentMode, StaticVariableScript::CurrentLevel, kind);
 }
 
 void ResultPopup::LoseFunction(const std::string& kind) {
-    RewardAmountText->text = "+" + std::to_string(StaticVariableScript::LoseReward);
-    Reward = StaticVariableScript::LoseReward;
+    Reward = match_rules::OutcomeReward(false, StaticVariableScript::WinReward, StaticVariableScript::LoseReward);
+    RewardAmountText->text = "+" + std::to_string(Reward);
     match_slots::GameOverAnaltyics(StaticVariableScript::CurrentMode, StaticVariableScript::CurrentLevel, kind);
     match_slots::PlayLevelFailedSound();
 }

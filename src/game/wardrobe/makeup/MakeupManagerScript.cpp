@@ -8,6 +8,7 @@
 #include "game/wardrobe/CategoryButtonScript.h"
 #include "game/wardrobe/CategoryItemButtonScript.h"
 #include "game/wardrobe/CategoryManagerScript.h"
+#include "game/wardrobe/WardrobeRules.h"
 #include "game/wardrobe/rig/CharacterBodyScript.h"
 
 namespace game {
@@ -33,9 +34,9 @@ void MakeupManagerScript::Start() {
             button->SetData(
                 c, category.MainIcon, [this](int32_t index) { CategorySelectFunction(index); },
                 category.StartTickCheck);
-        const int32_t startScore = category.CategoryItem.empty() ? 0 : category.CategoryItem[0].ItemScore;
-        TempCategoryDataStore.TempCategoryDataStoreList.emplace_back(category.BodyPartIndex, startScore);
     }
+    for (const CategoryDataStoreList& entry : wardrobe_rules::StartEntries(*MakeupDataContainer))
+        TempCategoryDataStore.TempCategoryDataStoreList.push_back(entry);
     // Start items go on quietly: no change animation, no particles.
     for (int32_t c = 0; c < static_cast<int32_t>(categories.size()); ++c) {
         const auto& items = categories[c].CategoryItem;
@@ -183,8 +184,8 @@ std::string MakeupManagerScript::GetMakeupItemUnlockSaveString() const {
 }
 
 std::string MakeupManagerScript::MakeupItemUnlockKey(int32_t categoryindex, int32_t categoryitemindex) const {
-    return GetMakeupItemUnlockSaveString() + std::to_string(categoryindex) +
-           std::to_string(categoryitemindex);
+    // Makeup is one container for every mode: its records sit under mode 0.
+    return wardrobe_rules::UnlockKey(MakeupItemUnlockSaveString, 0, true, categoryindex, categoryitemindex);
 }
 
 bool MakeupManagerScript::GetMakeupItemUnlockStatus(int32_t categoryindex, int32_t categoryitemindex) {
@@ -195,8 +196,7 @@ bool MakeupManagerScript::GetMakeupItemUnlockStatus(int32_t categoryindex, int32
         gameDataSave.SetGameDataSaveBool(key, true);
         unlocked = true;
     }
-    if (unlocked) return true;
-    return item && item->WatchAdItemUnlock;
+    return item ? wardrobe_rules::ItemUnlocked(*item, unlocked) : unlocked;
 }
 
 void MakeupManagerScript::SetMakeupItemUnlockStatus(int32_t categoryindex, int32_t categoryitemindex,

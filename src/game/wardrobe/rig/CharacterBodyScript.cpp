@@ -1,6 +1,7 @@
 #include "game/wardrobe/rig/CharacterBodyScript.h"
 
 #include "game/persistence/StaticVariableScript.h"
+#include "game/wardrobe/WardrobeRules.h"
 #include "game/wardrobe/rig/RigSlots.h"
 
 namespace game {
@@ -49,14 +50,14 @@ void CharacterBodyScript::SetMakeupDataFunction(int32_t makeupindex, const std::
 
 engine::Node* CharacterBodyScript::GetCategoryPartTransformFunction(int32_t categoryindex,
                                                                     int32_t score) const {
-    if (categoryindex < 0 || score <= 0) return nullptr;
+    if (!wardrobe_rules::EntryScores(categoryindex, score)) return nullptr;
     const CharacterBodyPartScript* part = BodyPartAt(categoryindex);
     return part ? part->GetCategoryPartTransform() : nullptr;
 }
 
 engine::Node* CharacterBodyScript::GetMakeupCategoryPartTransformFunction(int32_t categoryindex,
                                                                           int32_t score) const {
-    if (categoryindex < 0 || score <= 0) return nullptr;
+    if (!wardrobe_rules::EntryScores(categoryindex, score)) return nullptr;
     const CharacterBodyPartScript* part = FacePartAt(categoryindex);
     return part ? part->GetCategoryPartTransform() : nullptr;
 }
