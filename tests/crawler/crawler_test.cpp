@@ -22,7 +22,8 @@ void CrawlAndExpectSound(uint64_t seed, double seconds) {
     ASSERT_TRUE(r.ok) << Report(seed, r);
     EXPECT_GE(r.simulatedSeconds, seconds);
     // A crawl that never left the menu would prove little: it must reach a match.
-    EXPECT_GE(r.scenesSeen.size(), 3u) << "scenes seen: " << ::testing::PrintToString(r.scenesSeen) << "\nactions:\n" << r.script;
+    EXPECT_GE(r.scenesSeen.size(), 3u) << "scenes seen: " << ::testing::PrintToString(r.scenesSeen)
+                                       << "\nactions:\n" << r.script;
 }
 
 TEST(Crawler, HalfAnHourOfRandomPlayFindsNoDeadEndAndKeepsTheBooks) {

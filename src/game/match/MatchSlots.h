@@ -8,9 +8,9 @@
 
 // Services of higher subsystems that the match calls: level progression, the daily tasks,
 // the profile, analytics, sound and the main-menu tutorial. The scenes join each to its
-// owner (scenes/MatchLinks); the sound manager answers the sounds itself. An entry with no answer does nothing (or yields the type's
-// empty value), which is what an absent optional service means; where the match needs a
-// fallback it says so beside the call.
+// owner (scenes/MatchLinks); the sound manager answers the sounds itself. An entry with
+// no answer does nothing (or yields the type's empty value), which is what an absent
+// optional service means; where the match needs a fallback it says so beside the call.
 // The advertisements go through ADManager's guarded entries.
 namespace game::match_slots {
 
