@@ -56,6 +56,9 @@ struct GalleryFrame {
     void Frame(SDL_Renderer* renderer) {
         engine.BeginFrame(1.0f / 60);
         scene->Build(list);
+        // The gallery stands still: a clear colour flickering by one step makes the software
+        // renderer draw all of it every frame, which is what is measured here.
+        if ((flicker = !flicker)) list.clearColor.r += 1.0f / 255;
         drawer->Draw(list);
         engine.EndFrame();
         // Make the renderer finish its queued work within the frame being timed.
@@ -81,6 +84,7 @@ struct GalleryFrame {
     engine::Engine engine;
     std::unique_ptr<engine::SceneRenderer> scene;
     engine::DrawList list;
+    bool flicker = false;
 };
 
 // Arguments: the extra sprites (0 or 500), and whether they are turned at random angles
@@ -170,11 +174,14 @@ struct GameScreen {
         drawer.reset();
         drawer = std::make_unique<platform::SdlDrawListRenderer>(renderer, kAssets, fonts, *measurer, log);
     }
-    // One drawn frame; returns its wall time in seconds.
-    double Frame() {
+    // One drawn frame; returns its wall time in seconds. `whole`: the clear colour flickers
+    // by one step, so that the software renderer draws the whole frame again rather than
+    // only what changed.
+    double Frame(bool whole = false) {
         const auto t0 = std::chrono::steady_clock::now();
         engine().BeginFrame(1.0f / 60);
         scene->Build(list);
+        if (whole && (flicker = !flicker)) list.clearColor.r += 1.0f / 255;
         drawer->Draw(list);
         engine().EndFrame();
         SDL_RenderFlush(renderer);
@@ -197,23 +204,30 @@ struct GameScreen {
     std::unique_ptr<platform::SdlDrawListRenderer> drawer;
     std::unique_ptr<engine::SceneRenderer> scene;
     engine::DrawList list;
+    bool flicker = false;
 };
 
 const char* ScreenName(int64_t which) { return which == 0 ? game::scene_names::MainMenu : game::scene_names::GamePlay; }
 
-// A steady frame of a game screen at 1080 x 1920 after its intro has played (argument: 0
-// main menu, 1 dress-up).
+// A steady frame of a game screen at 1080 x 1920 after its intro has played. Arguments: 0
+// main menu, 1 dress-up; 0 as players see it (only what moves is drawn again), 1 the whole
+// frame drawn every time. Counter redrawn_pct: the share of the screen drawn again.
 void BM_GameScreen_Software(benchmark::State& state) {
     platform::SdlSurfaceTarget target(1080, 1920);
     GameScreen screen(target.Renderer(), 1080, 1920);
     screen.Show(ScreenName(state.range(0)), 180);
-    for (auto _ : state)
-        screen.Frame();
+    double redrawn = 0;
+    for (auto _ : state) {
+        screen.Frame(state.range(1) != 0);
+        const SDL_Rect r = screen.drawer->LastStats().redrawn;
+        redrawn += double(r.w) * r.h;
+    }
     state.counters["commands"] = double(screen.list.commands.size());
     state.counters["texture_MB"] = double(screen.drawer->TextureBytes()) / (1024.0 * 1024.0);
+    state.counters["redrawn_pct"] = 100 * redrawn / (1080.0 * 1920.0 * double(state.iterations()));
     state.SetLabel(ScreenName(state.range(0)));
 }
-BENCHMARK(BM_GameScreen_Software)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameScreen_Software)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 // MainMenu -> GamePlay on a first start (no art rasterised for the dress-up screen): the
 // reported time is the worst frame of the switch's first two seconds. Arguments: the

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libexpat1-dev nlohmann-json3-dev libtweeny-dev libcli11-dev
+  libsqlite3-dev libexpat1-dev libxxhash-dev nlohmann-json3-dev libtweeny-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libnotify-dev
   python3-matplotlib  # runway-sim --plot

@@ -1,6 +1,7 @@
 #include "app/lib/CommandLine.h"
 
 #include "engine/core/Engine.h"
+#include "platform/os/CacheDirEnvironment.h"
 #include "platform/sdl2/AssetPaths.h"
 
 #include <CLI/CLI.hpp>
@@ -80,6 +81,11 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
                    ->check(CLI::NonNegativeNumber);
     auto* quit = app.add_option("--quit-after", out.quitAfter, "End a windowed run after SECONDS")
                      ->check(CLI::PositiveNumber);
+    auto* quitFrames =
+        app.add_option("--quit-after-frames", out.quitAfterFrames, "End a windowed run after N frames shown")
+            ->check(CLI::PositiveNumber);
+    app.add_option("--cache-dir", out.cacheDir,
+                   "Keep the art's rasters in DIR (default: $XDG_CACHE_HOME/runway-duel or ~/.cache/runway-duel)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random numbers");
     app.add_option("--window", window, "Window (and screenshot) size WxH (default 540x960)");
     app.add_option("--assets", out.assetsDir, "The assets folder (default: found next to the program)")
@@ -93,9 +99,19 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
     app.add_option("--ads", ads,
                    "The test ads: off, or fill=0..1, load=S, close=S, reward=S, fail=CODE, displayfail=1, seed=N");
     app.add_flag("--offline", out.offline, "Report no network, as a device without one would");
+    auto* tour = app.add_option("--tour", out.tour,
+                                "Play a fresh save through every screen headless and write a PNG of each, with a "
+                                "contact sheet, into DIR (540x1200 unless --window; the save is thrown away "
+                                "unless --data-dir names an empty folder for it)");
+    auto* script = app.get_option("--script");
+    auto* scene = app.get_option("--scene");
+    for (auto* other : {headless, shot, quit, quitFrames, script, scene})
+        tour->excludes(other);
     headless->excludes(shot);
     headless->excludes(quit);
     shot->excludes(quit);
+    headless->excludes(quitFrames);
+    shot->excludes(quitFrames);
     at->needs(shot);
 
     ParseOutcome outcome;
@@ -107,6 +123,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out
         outcome.exitCode = app.exit(e, o, err) == 0 ? 0 : 2;
         outcome.message = o.str() + err.str();
         return outcome;
+    }
+    if (!out.tour.empty() && window.empty()) {
+        out.windowWidth = 540;
+        out.windowHeight = 1200;
     }
     if (!window.empty()) {
         if (std::string why = ParseWindow(window, out.windowWidth, out.windowHeight); !why.empty()) {
@@ -159,6 +179,8 @@ platform::SdlRunConfig MakeSdlRunConfig(const RunOptions& options, const std::st
     config.screenshotPath = options.screenshot;
     config.screenshotAt = options.at;
     config.quitAfter = options.quitAfter;
+    config.quitAfterPresented = options.quitAfterFrames;
+    config.cacheDir = platform::ResolveCacheDir(options.cacheDir).string();
     config.verbose = options.verbose;
     return config;
 }

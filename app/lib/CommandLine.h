@@ -21,6 +21,8 @@ struct RunOptions {
     std::string screenshot;                    // --screenshot FILE: render offscreen, write a PNG, exit
     double at = 0;                             // --at SECONDS: simulated time before the screenshot
     double quitAfter = 0;                      // --quit-after SECONDS: a windowed run that ends by itself
+    long quitAfterFrames = 0;                  // --quit-after-frames N: ... once N frames were presented
+    std::string cacheDir;                      // --cache-dir DIR (or RUNWAY_CACHE_DIR): the art's rasters
     std::optional<uint64_t> seed;              // --seed N: the random numbers' seed
     int windowWidth = 540, windowHeight = 960; // --window WxH (also the screenshot's size)
     std::string assetsDir;                     // --assets DIR: where assets/ is (default: found)
@@ -32,6 +34,9 @@ struct RunOptions {
     float safeTop = 0, safeBottom = 0;
     services::ads::LocalAdSettings ads;        // --ads SETTINGS: the local ad network ("off", "fill=0.7,load=1.5")
     bool offline = false;                      // --offline: the device reports no network
+    // --tour DIR: plays the game headless through every screen and writes a picture of
+    // each into DIR, with a contact sheet (software renderer; 540x1200 unless --window).
+    std::string tour;
 };
 
 struct ParseOutcome {
@@ -43,8 +48,10 @@ struct ParseOutcome {
 };
 
 // Fills `out` from argv. Besides CLI11's own checks: --at needs --screenshot; --screenshot
-// and --quit-after cannot go with --headless, nor with each other; --window is WxH with
-// both from 64 to 8192; --safe-area is two numbers from 0 to 480 joined by a comma.
+// and --quit-after (or --quit-after-frames) cannot go with --headless, nor with each other;
+// --window is WxH with both from 64 to 8192; --tour goes with none of --headless,
+// --screenshot, --quit-after, --quit-after-frames, --script and --scene; --safe-area is
+// two numbers from 0 to 480 joined by a comma.
 ParseOutcome ParseCommandLine(int argc, const char* const* argv, RunOptions& out);
 
 // The assets folder for these options: --assets, else next to the executable, else the

@@ -19,6 +19,7 @@
 #include "game/shell/SplashSceneScript.h"
 #include "game/ads/ADManager.h"
 #include "game/ads/ADManagerBuilder.h"
+#include "platform/sdl2/SdlPictureWriter.h"
 
 namespace runway {
 
@@ -50,7 +51,15 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
         m_manualClock = std::make_unique<engine::ManualClock>(&m_timeZones);
         clock = m_manualClock.get();
     }
+    // Content is read from the same assets folder as the art.
+    if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
+    engine::IPictureWriter* pictures = m_options.pictures;
+    if (!pictures && !m_options.picturesDir.empty()) {
+        m_ownedPictures = std::make_unique<platform::SdlPictureWriter>(m_options.assetsDir, m_options.picturesDir);
+        pictures = m_ownedPictures.get();
+    }
     engine::EngineServices services;
+    services.pictures = pictures;
     services.preferences = m_preferences;
     services.clock = clock;
     services.browser = m_options.browser;
@@ -75,8 +84,6 @@ GameSession::GameSession(SessionOptions options) : m_options(std::move(options))
         m_notifications = m_ownedNotifications.get();
     }
     game::LocalNotificationSystem::BindService(m_notifications);
-    // Content is read from the same assets folder as the art.
-    if (m_options.assetsDir.empty()) m_options.assetsDir = ResolveAssetsDir(RunOptions{});
     game::Catalogue::SetAssetsDir(m_options.assetsDir);
     game::AdRunSettings& ads = game::AdRunSettings::Current();
     ads.network = m_options.ads;

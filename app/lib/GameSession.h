@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include "engine/services/Preferences.h"
 #include "platform/os/OsTimeZones.h"
 #include "services/ads/LocalAdSettings.h"
+
+namespace engine {
+class IPictureWriter;
+}
 
 namespace services {
 class IAnalyticsService;
@@ -41,6 +46,10 @@ struct SessionOptions {
     bool verbose = false;
     // The local ad network of the run; `ads.enabled` false runs without an ad manager.
     services::ads::LocalAdSettings ads;
+    // Where saved pictures (a look to share) go. `pictures` when given; else, with a
+    // folder, the software renderer's writer into it; else pictures are refused.
+    engine::IPictureWriter* pictures = nullptr;
+    std::filesystem::path picturesDir;
 };
 
 // One run of the game: the engine with its services, the game's scenes and templates
@@ -116,6 +125,7 @@ private:
     services::IAnalyticsService* m_analytics = nullptr;
     std::unique_ptr<services::MemoryNotifications> m_ownedNotifications;
     services::INotificationService* m_notifications = nullptr;
+    std::unique_ptr<engine::IPictureWriter> m_ownedPictures;
     std::unique_ptr<engine::Engine> m_engine;
 };
 

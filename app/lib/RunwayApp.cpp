@@ -3,13 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
+#include "app/lib/tour/TourCommand.h"
 #include "engine/prefs/DataDir.h"
 #include "platform/os/DataDirEnvironment.h"
 #include "platform/os/OsTimeZones.h"
+#include "platform/os/PicturesDir.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/prefs/SqlitePreferences.h"
 #include "engine/services/DateTime.h"
@@ -59,10 +62,29 @@ int RunMain(int argc, char** argv) {
         return parsed.exitCode;
     }
 
+    // A tour plays on a save of its own: a throwaway folder unless --data-dir names one.
+    const bool tour = !options.tour.empty();
+    std::filesystem::path throwaway;
+    if (tour && options.dataDir.empty()) {
+        throwaway = MakeThrowawayDataDir();
+        if (throwaway.empty()) {
+            std::fprintf(stderr, "runway: no temporary folder for the tour's save\n");
+            return 1;
+        }
+        options.dataDir = throwaway.string();
+    }
+    struct RemoveAfter {
+        std::filesystem::path dir;
+        ~RemoveAfter() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } removeThrowaway{throwaway};
+
     // The save: a real store in the data folder, except for headless scripts, which play
     // on a fresh in-memory store unless a data folder is named.
     std::unique_ptr<engine::IPreferences> store;
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir, saveFile;
     if (options.headless && options.dataDir.empty()) {
         store = std::make_unique<engine::MemoryPreferences>();
     } else {
@@ -74,6 +96,7 @@ int RunMain(int argc, char** argv) {
             dataDir = dir.path;
             engine::SqliteOptions sqlite;
             sqlite.path = engine::DataDir::SaveFile(dir.path);
+            saveFile = sqlite.path;
             store = engine::SqlitePreferences::OpenOrRecover(sqlite).store;
         }
     }
@@ -82,13 +105,17 @@ int RunMain(int argc, char** argv) {
     // session's manual clock, started at the current time and moved by simulated frames.
     const platform::OsTimeZones timeZones;
     engine::SystemClock systemClock(timeZones);
-    const bool simulated = options.headless || !options.screenshot.empty();
+    const bool simulated = options.headless || !options.screenshot.empty() || tour;
     SessionOptions session;
     session.preferences = store.get();
     session.clock = simulated ? nullptr : &systemClock;
-    session.seed = options.seed.value_or(uint64_t(systemClock.UtcNowTicks()));
+    // A tour draws the same pictures every time.
+    session.seed = options.seed.value_or(tour ? 1 : uint64_t(systemClock.UtcNowTicks()));
     session.verbose = options.verbose;
     session.ads = options.ads;
+    // Saved looks go to the desktop's pictures folder, else the data folder.
+    // A tour keeps everything it makes in its own folders.
+    session.picturesDir = tour ? dataDir : platform::FindPicturesDir(dataDir);
     // Links open in the desktop's browser in a window; scripts and screenshots only record
     // them. --offline reports no network.
     platform::SystemBrowser systemBrowser;
@@ -129,6 +156,7 @@ int RunMain(int argc, char** argv) {
     }
 
     if (options.headless) return RunScript(game, options);
+    if (tour) return RunTourCommand(game, options, session.assetsDir, saveFile);
     // A script before a window or a screenshot plays the game to a state first (a popup
     // open, an item bought), then the run goes on from there.
     std::string firstScene = FirstScene(game, options);

@@ -104,6 +104,8 @@ protected:
     // and its Solo or Versus button, the match popup's search and roulette and its Start
     // button, into the dressed-up gameplay scene. The match is then played against
     // `required`, `win` and `lose` in place of the level's own content.
+    // The rival's picture the versus search settled on.
+    std::string rivalPicture;
     void StartMatch(bool single, int level, int required, int win, int lose) {
         game::LevelManagerScript::SetCurrentLevel(level);
         ASSERT_TRUE(h.Load("MainMenu"));
@@ -123,6 +125,7 @@ protected:
             },
             20))
             << "the Start button never settled";
+        if (!single) rivalPicture = h.Get<engine::Image>(std::string(Popups) + "MatchPopup/Content/OtherPlayerImage")->sprite;
         ASSERT_TRUE(Tap(start));
         h.Advance(0.1);
         ASSERT_TRUE(h.Find("LoadingCanvas") && h.Find("LoadingCanvas")->ActiveSelf()) << "no loading screen";

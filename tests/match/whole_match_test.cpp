@@ -52,6 +52,8 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
     } else {
         EXPECT_EQ(StaticVariableScript::OtherPlayerScore, look + c.requiredOverLook);
         EXPECT_TRUE(StaticVariableScript::OtherPlayerName.rfind("PLAYER_", 0) == 0);
+        EXPECT_EQ(h.Get<engine::Image>(ResultPath() + "/Content/OtherPlayerSide/Icon")->sprite, rivalPicture)
+            << "the results show the rival the search found";
     }
     EXPECT_EQ(h.Find("WinParticle")->ActiveSelf(), c.wins);
     EXPECT_EQ(sounds.Count("LevelComplete"), c.wins ? 1 : 0);

@@ -84,6 +84,11 @@ TEST(CommandLine, BadCommandLinesStopWithAMessage) {
         {{"--script", "/no/such/file"}, "/no/such/file"},
         {{"--assets", "/no/such/dir"}, "/no/such/dir"},
         {{"--unknown"}, "--unknown"},
+        // The tour plays its own script headless and takes its own pictures.
+        {{"--tour", "shots", "--headless"}, "--tour"},
+        {{"--tour", "shots", "--screenshot", "x.png"}, "--tour"},
+        {{"--tour", "shots", "--scene", "MainMenu"}, "--tour"},
+        {{"--tour", "shots", "--quit-after", "2"}, "--tour"},
     };
     for (const auto& c : cases) {
         RunOptions o;
@@ -92,6 +97,19 @@ TEST(CommandLine, BadCommandLinesStopWithAMessage) {
         EXPECT_EQ(r.exitCode, 2) << c.args[0];
         EXPECT_NE(r.message.find(c.mentions), std::string::npos) << c.args[0] << ": " << r.message;
     }
+}
+
+// The tour's pictures are phone-shaped unless --window asks for another size.
+TEST(CommandLine, TourPicturesAre540x1200UnlessTheWindowSaysOtherwise) {
+    RunOptions plain;
+    ASSERT_TRUE(Parse({"--tour", "shots"}, plain).run);
+    EXPECT_EQ(plain.tour, "shots");
+    EXPECT_EQ(plain.windowWidth, 540);
+    EXPECT_EQ(plain.windowHeight, 1200);
+    RunOptions sized;
+    ASSERT_TRUE(Parse({"--window", "768x1024", "--tour", "shots"}, sized).run);
+    EXPECT_EQ(sized.windowWidth, 768);
+    EXPECT_EQ(sized.windowHeight, 1024);
 }
 
 TEST(CommandLine, HelpExitsCleanlyAndListsTheOptions) {

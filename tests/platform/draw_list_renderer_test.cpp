@@ -1,6 +1,8 @@
 // The draw-list executor on hand-made lists: the clear colour edge to edge, vertex colours
 // with alpha, nested clips, sprites that are missing or broken, and text placement.
 #include "SdlTestKit.h"
+#include "engine/render/FillGeometry.h"
+#include "engine/render/NineSlice.h"
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +108,97 @@ TEST(DrawListRenderer, TexturedSpriteIsTintedByVertexColour) {
     EXPECT_EQ(kit.At({-200, 100}), Rgb::Hex(0xff0000));
     EXPECT_EQ(kit.At({200, 100}), Rgb::Hex(0x00ffff));
     EXPECT_TRUE(kit.captured.errors.empty());
+}
+
+// On the software renderer every kind of mesh the scenes make is drawn by our own loops,
+// not handed to SDL: a radial fill, a sliced panel, a turned plain quad, colours per corner.
+TEST(DrawListRenderer, SoftwareMeshesNeverFallBackToSdl) {
+    TempAssets assets;
+    assets.Write("art/test/red.svg", kRedSquareSvg);
+    Offscreen kit(540, 960, assets.dir.string());
+    DrawList list;
+    list.clearColor = Color::Black();
+    auto fromMesh = [](const engine::ImageMesh& mesh, const std::string& sprite, Color color) {
+        engine::DrawCommand cmd;
+        cmd.sprite = sprite;
+        cmd.color = color;
+        for (size_t i = 0; i < mesh.positions.size(); ++i)
+            cmd.vertices.push_back({mesh.positions[i], color, mesh.uvs[i]});
+        cmd.indices = mesh.indices;
+        const engine::Rect b = cmd.Bounds();
+        cmd.pixelSize = {b.w, b.h};
+        return cmd;
+    };
+    engine::ImageMesh pie, panel;
+    engine::AppendRadialFill(pie, {-400, 300, 300, 300}, 0.5f, 2, true); // the right half, from the top
+    for (const engine::ImageQuad& q : engine::SlicedQuads({100, 300, 300, 200}, {16, 16, 16, 16}, {64, 64}, true, 1))
+        panel.AddQuad(q);
+    list.commands.push_back(fromMesh(pie, "test/red", Color::White()));
+    list.commands.push_back(fromMesh(panel, "test/red", Color{1, 1, 1, 0.5f}));
+    engine::DrawCommand turned = Quad({-300, -300, 200, 200}, Color::Hex(0x00ff00));
+    for (auto& v : turned.vertices) v.pos = {v.pos.x * 0.8f - v.pos.y * 0.6f, v.pos.x * 0.6f + v.pos.y * 0.8f};
+    list.commands.push_back(turned);
+    engine::DrawCommand shaded = Quad({100, -400, 300, 200}, Color::White());
+    shaded.vertices[0].color = shaded.vertices[3].color = Color::Hex(0x0000ff);
+    list.commands.push_back(shaded);
+    kit.Draw(list);
+    EXPECT_EQ(kit.drawer->LastStats().drawnBySdl, 0);
+    EXPECT_EQ(kit.drawer->LastStats().geometry, 4);
+    EXPECT_EQ(kit.At({-200, 450}), Rgb::Hex(0xff0000)); // the pie's kept half
+    EXPECT_EQ(kit.At({-300, 450}), Rgb::Hex(0x000000)); // its cut half
+    EXPECT_TRUE(kit.At({250, 400}).Near({128, 0, 0}));  // the half-transparent panel
+    EXPECT_EQ(kit.At(turned.Bounds().Center()), Rgb::Hex(0x00ff00));
+    // Blue at the left corners, white at the right, in between across.
+    const Rgb left = kit.At({110, -300}), middle = kit.At({250, -300}), right = kit.At({390, -300});
+    EXPECT_TRUE(left.b > 240 && left.r < 20) << left;
+    EXPECT_TRUE(right.r > 235 && right.b > 240) << right;
+    EXPECT_TRUE(middle.r > 100 && middle.r < 160) << middle;
+}
+
+// The software frame is kept between frames and only the part that changed is drawn
+// again: the pixels must be those of the new list drawn whole, old places erased included.
+TEST(DrawListRenderer, ARedrawOfWhatChangedMakesTheSamePixelsAsAWholeFrame) {
+    TempAssets assets;
+    assets.Write("art/test/red.svg", kRedSquareSvg);
+    Offscreen kept(270, 480, assets.dir.string()), fresh(270, 480, assets.dir.string());
+    auto frame = [](float markerX, const std::string& label) {
+        DrawList list;
+        list.clearColor = Color::Hex(0x202840);
+        list.commands.push_back(Quad({-400, -600, 800, 1200}, Color{1, 1, 1, 0.3f}, "test/red"));
+        list.commands.push_back(Quad({markerX, 100, 120.5f, 120.5f}, Color{0, 1, 0, 0.7f}));
+        list.commands.push_back(Quad({-100, -300, 200, 200}, Color::Hex(0x3060ff)));
+        list.commands.push_back(Label({-300, 500, 600, 120}, label, 60));
+        return list;
+    };
+    const struct {
+        const char* what;
+        DrawList list;
+        bool whole;
+    } steps[] = {
+        {"first frame", frame(-300, "Level 1"), true},
+        {"the same again", frame(-300, "Level 1"), false},
+        {"the marker moved", frame(-113.3f, "Level 1"), false},
+        {"the label changed", frame(-113.3f, "Level 2"), true},
+    };
+    for (const auto& step : steps) {
+        kept.Draw(step.list);
+        fresh.drawer = std::make_unique<platform::SdlDrawListRenderer>(fresh.target.Renderer(), assets.dir.string(),
+                                                                       fresh.fonts, *fresh.measurer, fresh.log);
+        fresh.drawer->Sprites().immediate = true;
+        fresh.Draw(step.list);
+        const SDL_Rect r = kept.drawer->LastStats().redrawn;
+        EXPECT_EQ(r.w * r.h == 270 * 480, step.whole) << step.what;
+        int differ = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 270; ++x)
+                differ += !(kept.Pixel(x, y) == fresh.Pixel(x, y));
+        EXPECT_EQ(differ, 0) << step.what;
+    }
+    // Moving the marker redrew about its old and new places, not the screen.
+    kept.Draw(frame(200, "Level 2"));
+    const SDL_Rect r = kept.drawer->LastStats().redrawn;
+    EXPECT_GT(r.w * r.h, 0);
+    EXPECT_LT(r.w * r.h, 270 * 480 / 4);
 }
 
 // A full-screen background covering a 3:4 screen shows the middle of its sprite: texture

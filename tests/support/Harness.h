@@ -1,6 +1,9 @@
 #pragma once
+#include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "app/lib/GameSession.h"
 #include "app/lib/ScenarioRunner.h"
@@ -22,9 +25,27 @@ namespace runway::testing {
 //   ASSERT_TRUE(h.Tap("Canvas/BottomBar/MapTab"));
 //   auto* label = h.Get<engine::Text>("Canvas/Header/CoinText");
 //   EXPECT_TRUE(h.log.Contains("..."));
+// A folder of the test's own for the pictures it saves (a look): made by the first save,
+// removed with the harness.
+struct TempPicturesDir {
+    TempPicturesDir() {
+        static int made = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("runway-pictures-" + std::to_string(std::random_device{}()) + "-" + std::to_string(++made));
+    }
+    ~TempPicturesDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempPicturesDir(const TempPicturesDir&) = delete;
+    TempPicturesDir& operator=(const TempPicturesDir&) = delete;
+    std::filesystem::path path;
+};
+
 // Built before the session and destroyed after it: the session's teardown still writes.
 struct HarnessStore {
     engine::MemoryPreferences store;
+    TempPicturesDir pictures;
 };
 
 class Harness : private HarnessStore {
@@ -33,6 +54,8 @@ public:
 
     GameSession session;
     engine::MemoryPreferences& prefs() { return store; }
+    // Where this harness's saved pictures go.
+    const std::filesystem::path& PicturesDir() const { return pictures.path; }
     engine::CapturingLogSink log;
 
     engine::Engine& Engine() { return session.Engine(); }
@@ -100,6 +123,7 @@ private:
         SessionOptions o;
         o.preferences = &store;
         o.seed = seed;
+        o.picturesDir = pictures.path;
         return o;
     }
 };

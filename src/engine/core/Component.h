@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -66,10 +67,6 @@ public:
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -77,6 +74,16 @@ protected:
 private:
     friend class Node;
     friend class Engine;
+
+    // The frame hooks, overridden by the components that need them (an override may be
+    // public or protected). The base ones do nothing but note that they ran, and the
+    // engine stops calling that hook of the component, so a frame costs nothing for the
+    // hooks a component leaves out. They are private so that no override calls them.
+    virtual void Start() {}
+    virtual void FixedUpdate() { m_baseHooks |= FixedUpdateHook; }
+    virtual void Update() { m_baseHooks |= UpdateHook; }
+    virtual void LateUpdate() { m_baseHooks |= LateUpdateHook; }
+    static constexpr uint8_t FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4;
 
     // Brings the enabled state in line with the flags; runs OnEnable/OnDisable.
     void SyncEnabled();
@@ -89,7 +96,8 @@ private:
     bool m_hookEnabled = false;
     bool m_destroyQueued = false;
     bool m_destroyed = false;  // OnDestroy ran
-    int m_registryIndex = -1;  // place in the engine's update list
+    int m_registryIndex = -1;  // place in the engine's registry
+    uint8_t m_baseHooks = 0;   // frame hooks found not overridden (the bits above)
 };
 
 } // namespace engine

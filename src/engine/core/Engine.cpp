@@ -9,6 +9,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Browser.h"
 #include "engine/services/DateTime.h"
@@ -33,6 +34,7 @@ Engine::Engine(EngineServices services)
     Fill<FixedReachability>(m_services.reachability, m_defaultReachability);
     Fill<NullAudioBackend>(m_services.audio, m_defaultAudio);
     Fill<ApproximateTextMeasurer>(m_services.textMeasurer, m_defaultTextMeasurer);
+    Fill<NoPictureWriter>(m_services.pictures, m_defaultPictures);
     m_tweens = std::make_unique<TweenManager>(*this);
     m_routines = std::make_unique<RoutineScheduler>(*this);
     m_events = std::make_unique<EventSystem>(*this);
@@ -77,36 +79,63 @@ void Engine::BeginFrame(float unscaledDt) {
     m_events->Process();
 
     // Every component that has not started yet starts now, before any fixed step or update.
-    // Only those present at the start of the pass: later ones start in the next frame.
-    const size_t count = m_registry.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_registry[i];
-        if (c && c->m_hookEnabled && !c->m_started && c->IsAlive()) {
-            c->m_started = true;
-            c->Start();
-        }
-    }
+    // Only those present at the start of the frame's hooks: later ones start in the next
+    // frame (and are not started, so no later hook of this frame runs for them).
+    size_t counts[HookListCount];
+    for (int i = 0; i < HookListCount; ++i)
+        counts[i] = m_hookSlots[i].size();
+    RunHook(Unstarted, counts[Unstarted]);
 
     t.fixedAccumulator += std::min(t.deltaTime, Time::maximumDeltaTime);
     while (t.fixedAccumulator >= Time::fixedDeltaTime) {
         t.fixedAccumulator -= Time::fixedDeltaTime;
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = m_registry[i];
-            if (c && c->m_hookEnabled && c->m_started && c->IsAlive()) c->FixedUpdate();
-        }
+        RunHook(FixedUpdates, counts[FixedUpdates]);
     }
 
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_registry[i];
-        if (c && c->m_hookEnabled && c->m_started && c->IsAlive()) c->Update();
-    }
+    RunHook(Updates, counts[Updates]);
 
     m_routines->Resume();
     m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
 
+    RunHook(LateUpdates, counts[LateUpdates]);
+}
+
+void Engine::RunHook(HookList list, size_t count) {
+    // Indexed, not iterated: hooks may wake components, which appends to the lists.
+    std::vector<int>& slots = m_hookSlots[list];
     for (size_t i = 0; i < count; ++i) {
-        Component* c = m_registry[i];
-        if (c && c->m_hookEnabled && c->m_started && c->IsAlive()) c->LateUpdate();
+        const int slot = slots[i];
+        if (slot < 0) continue;
+        Component* c = m_registry[size_t(slot)];
+        if (!c) { // unregistered
+            slots[i] = -1, m_hookHoles = true;
+            continue;
+        }
+        if (!c->m_hookEnabled || !c->IsAlive()) continue;
+        if (list == Unstarted) {
+            c->m_started = true;
+            slots[i] = -1, m_hookHoles = true;
+            c->Start();
+            continue;
+        }
+        if (!c->m_started) continue;
+        uint8_t hook = 0;
+        switch (list) {
+        case FixedUpdates:
+            c->FixedUpdate();
+            hook = Component::FixedUpdateHook;
+            break;
+        case Updates:
+            c->Update();
+            hook = Component::UpdateHook;
+            break;
+        default:
+            c->LateUpdate();
+            hook = Component::LateUpdateHook;
+            break;
+        }
+        // The component's own storage lasts to the end of the frame, whatever the hook did.
+        if (c->m_baseHooks & hook) slots[i] = -1, m_hookHoles = true;
     }
 }
 
@@ -135,7 +164,7 @@ void Engine::EndFrame() {
         m_destroyNodes.clear();
         ReleaseNodes(nodes);
     }
-    if (m_registryHoles) CompactRegistry();
+    if (m_registryHoles || m_hookHoles) CompactRegistry();
     m_scenes.EndFrame();
 }
 
@@ -185,6 +214,8 @@ size_t Engine::LiveComponentCount() const {
 void Engine::Register(Component* c) {
     c->m_registryIndex = int(m_registry.size());
     m_registry.push_back(c);
+    for (auto& slots : m_hookSlots)
+        slots.push_back(c->m_registryIndex);
 }
 
 void Engine::Unregister(Component* c) {
@@ -198,14 +229,24 @@ void Engine::Unregister(Component* c) {
 }
 
 void Engine::CompactRegistry() {
+    // Old slot to new slot (-1: gone); the hook lists keep their order.
+    std::vector<int> moved(m_registry.size(), -1);
     size_t w = 0;
     for (size_t r = 0; r < m_registry.size(); ++r)
         if (Component* c = m_registry[r]) {
+            moved[r] = int(w);
             c->m_registryIndex = int(w);
             m_registry[w++] = c;
         }
     m_registry.resize(w);
+    for (auto& slots : m_hookSlots) {
+        size_t kept = 0;
+        for (int slot : slots)
+            if (slot >= 0 && moved[size_t(slot)] >= 0) slots[kept++] = moved[size_t(slot)];
+        slots.resize(kept);
+    }
     m_registryHoles = false;
+    m_hookHoles = false;
 }
 
 void Engine::WakeTree(Node& root) {

@@ -21,6 +21,7 @@ class IBrowser;
 class IReachability;
 class IAudioBackend;
 class ITextMeasurer;
+class IPictureWriter;
 class TweenManager;
 class RoutineScheduler;
 class EventSystem;
@@ -34,6 +35,8 @@ struct EngineServices {
     IReachability* reachability = nullptr;
     IAudioBackend* audio = nullptr;
     ITextMeasurer* textMeasurer = nullptr;
+    // Saves pictures of the game (a look to share); the default refuses with a reason.
+    IPictureWriter* pictures = nullptr;
     uint64_t seed = 1;
 };
 
@@ -87,6 +90,7 @@ public:
     IReachability& Reachability() { return *m_services.reachability; }
     IAudioBackend& Audio() { return *m_services.audio; }
     ITextMeasurer& TextMeasurer() { return *m_services.textMeasurer; }
+    IPictureWriter& Pictures() { return *m_services.pictures; }
     void SetAudio(IAudioBackend* audio);
     void SetTextMeasurer(ITextMeasurer* measurer);
 
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<IReachability> m_defaultReachability;
     std::unique_ptr<IAudioBackend> m_defaultAudio;
     std::unique_ptr<ITextMeasurer> m_defaultTextMeasurer;
+    std::unique_ptr<IPictureWriter> m_defaultPictures;
     ScreenMetrics m_screen;
     Time m_time;
     Random m_random;
@@ -152,6 +157,14 @@ private:
 
     std::vector<Component*> m_registry;  // live awake components; null holes until compaction
     bool m_registryHoles = false;
+    // Per frame hook, the registry slots of the components that may answer it, in registry
+    // order (the order hooks run in); -1 for one that left: gone, started (m_unstarted),
+    // or found to have only the base hook. Compacted with the registry.
+    enum HookList { FixedUpdates, Updates, LateUpdates, Unstarted, HookListCount };
+    std::vector<int> m_hookSlots[HookListCount];
+    bool m_hookHoles = false;
+    // One frame hook over the first `count` slots of its list.
+    void RunHook(HookList list, size_t count);
     std::vector<Node*> m_destroyNodes;
     std::vector<Component*> m_destroyComponents;
 };

@@ -40,12 +40,24 @@ void SceneManager::BeginFrame() {
         m_pending->built = Build(m_pending->name);
         m_pending->builtFrame = frame;
         m_pending->op->progress = 0.9f;
-    } else if (m_pending->built && frame > m_pending->builtFrame) {
+        if (m_preparer) BeginPreparing();
+    } else if (m_pending->built && frame > m_pending->builtFrame && (!m_preparer || m_preparer->Prepared())) {
         auto pending = std::move(m_pending);
         Activate(std::move(pending->built));
         pending->op->progress = 1;
         pending->op->isDone = true;
     }
+}
+
+void SceneManager::BeginPreparing() {
+    // Seen as the active scene and placed on the screen for the length of the call; the
+    // engine pointer is taken back after, so the tree stays dormant.
+    Node& root = m_pending->built->Root();
+    root.SetEngineRecursive(&m_engine);
+    std::swap(m_active, m_pending->built);
+    m_preparer->BeginPreparing(m_engine);
+    std::swap(m_active, m_pending->built);
+    root.SetEngineRecursive(nullptr);
 }
 
 void SceneManager::EndFrame() {
@@ -69,6 +81,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     Node& root = m_active->Root();
     root.SetEngineRecursive(&m_engine);
     m_engine.WakeTree(root);
+    if (m_preparer) m_preparer->SceneActivated();
 }
 
 } // namespace engine

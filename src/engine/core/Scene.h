@@ -27,8 +27,8 @@ private:
 };
 
 // The state of an asynchronous scene load. `progress` climbs to 0.9 while the scene is
-// built and stays there until the scene activates and replaces the current one; then it
-// is 1 and `isDone` is true.
+// built and stays there until the scene activates and replaces the current one (after
+// the preparer, if any, has made it ready); then it is 1 and `isDone` is true.
 struct AsyncOperation {
     float progress = 0;
     bool isDone = false;
@@ -36,6 +36,26 @@ struct AsyncOperation {
 
 // Builds a scene's tree (dormant; it wakes when the scene activates).
 using SceneBuilder = std::function<void(Scene&, Engine&)>;
+
+// Gets a built scene ready before it replaces the current one: a backend that draws
+// makes the art the new scene shows while the old scene's loading screen is still up,
+// so the new scene's first frame has nothing left to make. Headless runs have none, and
+// scenes then activate in the frame after they are built. Main thread.
+class IScenePreparer {
+public:
+    virtual ~IScenePreparer() = default;
+    // An asynchronous load has built its scene. For the length of this call the dormant
+    // scene is the active one, placed on the current screen (nothing of it has woken and
+    // nothing may be added to it), so a draw list built now is what its first frame
+    // draws, before its components have run.
+    virtual void BeginPreparing(Engine& engine) = 0;
+    // Asked once in each later frame; the scene activates in the first frame this is
+    // true. A preparer that never finishes holds the load at 0.9 for good, so it must
+    // finish on its own (work it gives up on counts as done).
+    virtual bool Prepared() = 0;
+    // A scene has just replaced the old one and woken (any load, prepared or not).
+    virtual void SceneActivated() = 0;
+};
 
 class SceneManager {
 public:
@@ -46,9 +66,14 @@ public:
 
     // Replaces the current scene at the end of this frame. False for an unknown name.
     bool LoadScene(const std::string& name);
-    // Builds the scene in the next frame (progress 0.9), activates it in the frame after.
-    // Null for an unknown name. A second request replaces a pending one.
+    // Builds the scene in the next frame (progress 0.9), activates it in the frame after,
+    // or, with a preparer, in the first later frame it is prepared. Null for an unknown
+    // name. A second request replaces a pending one.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+    // The preparer of asynchronous loads (null: none); not owned, and it must outlive
+    // its use or be set back to null.
+    void SetPreparer(IScenePreparer* preparer) { m_preparer = preparer; }
 
     // The current scene, or null before the first load.
     Scene* ActiveScene() const { return m_active.get(); }
@@ -61,6 +86,8 @@ private:
     void EndFrame();
     void Activate(std::unique_ptr<Scene> scene);
     std::unique_ptr<Scene> Build(const std::string& name);
+    // Hands the pending built scene to the preparer, seen as the active one.
+    void BeginPreparing();
 
     Engine& m_engine;
     std::unordered_map<std::string, SceneBuilder> m_builders;
@@ -74,6 +101,7 @@ private:
         long builtFrame = -1;
     };
     std::unique_ptr<Pending> m_pending;
+    IScenePreparer* m_preparer = nullptr;
 };
 
 } // namespace engine

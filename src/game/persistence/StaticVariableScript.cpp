@@ -15,6 +15,7 @@ void StaticVariableScript::ResetToDefaults() {
     SinglePlayerCheck = true;
     CurrentMode = 0;
     OtherPlayerName.clear();
+    OtherPlayerIcon.clear();
     ScoreRequired = 0;
     WinReward = 0;
     LoseReward = 0;
@@ -22,7 +23,7 @@ void StaticVariableScript::ResetToDefaults() {
 
 bool StaticVariableScript::AtDefaults() {
     return CurrentLevel == 0 && PlayerScore == 0 && OtherPlayerScore == 0 && SinglePlayerCheck &&
-           CurrentMode == 0 && OtherPlayerName.empty() && ScoreRequired == 0 && WinReward == 0 &&
+           CurrentMode == 0 && OtherPlayerName.empty() && OtherPlayerIcon.empty() && ScoreRequired == 0 && WinReward == 0 &&
            LoseReward == 0;
 }
 

@@ -21,6 +21,9 @@ public:
     // The match's mode, chosen by the mode roulette; selects the wardrobe's catalogue.
     static inline int32_t CurrentMode = 0;
     static inline std::string OtherPlayerName;
+    // The rival's picture as the match search settled on it ("" until a search ends), so
+    // the results show the same face.
+    static inline std::string OtherPlayerIcon;
     // The score to reach in the current level; also the rival's total.
     static inline int32_t ScoreRequired = 0;
     // Coins paid for a won or a lost match.

@@ -12,6 +12,7 @@
 #include "game/ui/Widgets.h"
 #include "game/wardrobe/Catalogue.h"
 #include "game/wardrobe/WardrobeAreaBuilder.h"
+#include "game/wardrobe/look_snapshot/LookSnapshotScript.h"
 #include "game/wardrobe/makeup/MakeupAreaBuilder.h"
 #include "game/wardrobe/makeup/MakeUpBackButtonScript.h"
 #include "game/wardrobe/makeup/MakeupButtonScript.h"
@@ -26,6 +27,8 @@ using engine::Vec2;
 constexpr Vec2 BackButtonPosition{-450, 680};
 // Tap targets are at least 144 units (48 dp) on each side.
 constexpr Vec2 BackButtonSize{150, 150};
+// Where the popup frame puts the confirm sheet's button once it is open.
+constexpr const char* ConfirmButtonPath = "PopupCanvas/BgPanel/ConfirmPopup/InnerPanel/ConfirmButton";
 } // namespace
 
 void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
@@ -34,7 +37,7 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     root.CreateChild("MatchLinks")->AddComponent<MatchLinks>();
 
     // The stage and the character are world sprites under every canvas.
-    BuildStage(&root);
+    engine::Node* stageNode = BuildStage(&root);
     CharacterOptions player;
     player.position = stage::DefaultPosition;
     player.scale = stage::CharacterScale;
@@ -75,10 +78,13 @@ void BuildGamePlayScene(engine::Scene& scene, engine::Engine& engine) {
     targets.makeupItemScroll = makeupParts.itemScroll;
     targets.makeupCategoryScroll = makeupParts.categoryScroll;
     targets.makeupBackButton = makeupParts.backButton ? makeupParts.backButton->GetNode() : nullptr;
+    // The confirm sheet is a popup made on demand, so it is looked up while the hint shows.
+    targets.confirmButton = [&root] { return root.Find(ConfirmButtonPath); };
     tutorials::AimTutorialPanels(tutorial, targets);
 
     BuildWallet(root);
     BuildPopupFrame(root);
+    look_snapshot::BuildLookSnapshot(root, stageNode, character, stage::DefaultPosition);
 }
 
 } // namespace game::scenes

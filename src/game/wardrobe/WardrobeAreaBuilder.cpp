@@ -7,6 +7,7 @@
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/CategoryPanelScript.h"
 #include "game/wardrobe/ItemStripWidgets.h"
+#include "game/wardrobe/look_snapshot/PreviewSaveLookScript.h"
 
 namespace game {
 
@@ -51,6 +52,8 @@ engine::Node* BuildWardrobeArea(engine::Node* canvasParent, const WardrobeAreaSe
     widgets::AnchorBottomBar(*strip.node);
     widgets::AnchorBottom(*preview->GetNode());
     widgets::AnchorBottom(*makeupPlace);
+    // While the preview's sheet is up, "Save my look" takes the preview button's place.
+    look_snapshot::AddPreviewSaveLook(*area, PreviewButtonPosition);
 
     panel->CategoryPanel = bars;
     panel->BackButton = settings.backButton;

@@ -1,4 +1,5 @@
 #include "platform/sdl2/SdlDrawListRenderer.h"
+#include "platform/sdl2/FrameChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,7 @@ void SdlDrawListRenderer::Draw(const engine::DrawList& list) {
         m_renderer = m_frame.Drawing();
         m_sprites.SetRenderer(m_renderer);
         m_texts = std::make_unique<SdlTextCache>(m_renderer, m_fonts);
+        m_frameKept = false;
     }
     m_box = ComputeScreenMapping(w, h);
     m_sprites.BeginFrame(m_box.scale);
@@ -77,15 +79,38 @@ void SdlDrawListRenderer::Draw(const engine::DrawList& list) {
     // Layout space has the output's shape: the clear colour covers it edge to edge.
     const SDL_Rect areaPx{0, 0, w, h};
     const SDL_Color clear = ToSdl(list.clearColor);
+    // Our own frame stays in memory from one frame to the next: only where the list
+    // changed is it drawn again (a little wider, for samples and rounding at the edges).
+    SDL_Rect redraw = areaPx;
+    if (Own() && m_frameKept)
+        if (const std::optional<engine::Rect> changed = ChangedArea(m_previous, list)) {
+            const Vec2 tl = m_box.LayoutToPixel({changed->x, changed->yMax()});
+            const Vec2 br = m_box.LayoutToPixel({changed->xMax(), changed->y});
+            const int x0 = int(std::floor(tl.x)) - 2, y0 = int(std::floor(tl.y)) - 2;
+            redraw = changed->w > 0 && changed->h > 0
+                         ? Intersect(areaPx, {x0, y0, int(std::ceil(br.x)) + 2 - x0, int(std::ceil(br.y)) + 2 - y0})
+                         : SDL_Rect{0, 0, 0, 0};
+        }
+    if (redraw.w <= 0 || redraw.h <= 0) {
+        // Nothing changed: the frame in memory is the list's already. Its art stays in use
+        // (not evicted while the screen stands still), and the stats stay the frame's.
+        for (const DrawCommand& cmd : list.commands)
+            if (cmd.kind == DrawCommand::Kind::Geometry && !cmd.sprite.empty()) SpriteFor(cmd, nullptr);
+        m_stats = m_previousStats;
+        m_stats.redrawn = {0, 0, 0, 0};
+        m_frame.Finish();
+        return;
+    }
+    m_stats.redrawn = redraw;
     if (Own()) {
-        m_frame.Canvas({0, 0, w, h}).Fill(areaPx, {clear.r, clear.g, clear.b, 255});
+        m_frame.Canvas(areaPx).Fill(redraw, {clear.r, clear.g, clear.b, 255});
     } else {
         SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
         SDL_RenderClear(m_renderer);
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 
-    m_clips.assign(1, areaPx);
+    m_clips.assign(1, redraw);
     ApplyClip();
     for (const DrawCommand& cmd : list.commands) {
         switch (cmd.kind) {
@@ -115,7 +140,13 @@ void SdlDrawListRenderer::Draw(const engine::DrawList& list) {
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    if (Own()) m_frame.Finish();
+    if (Own()) {
+        m_frame.Finish();
+        // A raster standing in is replaced later by one that draws differently.
+        m_frameKept = !m_sprites.StoodIn();
+        m_previous = list;
+        m_previousStats = m_stats;
+    }
 }
 
 void SdlDrawListRenderer::PushVertex(Vec2 pixel, SDL_Color color, Vec2 uv) {
@@ -126,18 +157,22 @@ void SdlDrawListRenderer::PushVertex(Vec2 pixel, SDL_Color color, Vec2 uv) {
     m_uv.push_back(uv.y);
 }
 
+SDL_Texture* SdlDrawListRenderer::SpriteFor(const DrawCommand& cmd, const software::PixelImage** image) {
+    Vec2 shown = cmd.pixelSize;
+    if (shown.x <= 0 || shown.y <= 0) {
+        const engine::Rect b = cmd.Bounds();
+        shown = {b.w, b.h};
+    }
+    return m_sprites.Get(cmd.sprite, shown * m_box.scale, nullptr, image);
+}
+
 void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
     const size_t n = cmd.vertices.size();
     if (n < 3 || n > 65536) return;
     SDL_Texture* texture = nullptr;
     const software::PixelImage* image = nullptr;
     if (!cmd.sprite.empty()) {
-        Vec2 shown = cmd.pixelSize;
-        if (shown.x <= 0 || shown.y <= 0) {
-            const engine::Rect b = cmd.Bounds();
-            shown = {b.w, b.h};
-        }
-        texture = m_sprites.Get(cmd.sprite, shown * m_box.scale, nullptr, Own() ? &image : nullptr);
+        texture = SpriteFor(cmd, Own() ? &image : nullptr);
         if (!texture) {
             ++m_stats.missing;
             return;
@@ -148,12 +183,6 @@ void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
         m_stats.triangles += 2;
         return;
     }
-    m_xy.clear();
-    m_colors.clear();
-    m_uv.clear();
-    for (const auto& v : cmd.vertices)
-        PushVertex(m_box.LayoutToPixel(v.pos), ToSdl(v.color), v.uv);
-
     const std::vector<uint16_t>* indices = &cmd.indices;
     if (cmd.indices.empty()) { // a plain triangle list
         m_sequential.resize(n - n % 3);
@@ -162,12 +191,28 @@ void SdlDrawListRenderer::DrawGeometry(const DrawCommand& cmd) {
         indices = &m_sequential;
     }
     if (indices->empty() || indices->size() % 3 != 0) return;
+    ++m_stats.geometry;
+    m_stats.triangles += long(indices->size() / 3);
+    if (Own() && (!texture || image)) {
+        m_points.clear();
+        for (const auto& v : cmd.vertices) {
+            const Vec2 p = m_box.LayoutToPixel(v.pos);
+            m_points.push_back({p.x, p.y, v.uv.x, v.uv.y, ToSdl(v.color)});
+        }
+        m_frame.Canvas(m_clips.back()).Triangles(image, m_points.data(), m_points.size(), indices->data(),
+                                                 indices->size());
+        return;
+    }
+    m_xy.clear();
+    m_colors.clear();
+    m_uv.clear();
+    for (const auto& v : cmd.vertices)
+        PushVertex(m_box.LayoutToPixel(v.pos), ToSdl(v.color), v.uv);
     SDL_RenderGeometryRaw(m_renderer, texture, m_xy.data(), 2 * sizeof(float), m_colors.data(),
                           sizeof(SDL_Color), m_uv.data(), 2 * sizeof(float), int(n), indices->data(),
                           int(indices->size()), 2);
     m_frame.Queued();
-    ++m_stats.geometry;
-    m_stats.triangles += long(indices->size() / 3);
+    ++m_stats.drawnBySdl;
 }
 
 bool SdlDrawListRenderer::DrawAsRect(const DrawCommand& cmd, SDL_Texture* texture,
@@ -266,13 +311,20 @@ bool SdlDrawListRenderer::CopyQuad(const Vec2 p[4], const Vec2 uv[4], SDL_Color 
         m_frame.Canvas(m_clips.back()).Copy(*image, src, int(x0), int(y0), color);
         return true;
     }
-    if (image && !upright) {
-        // Turned or mirrored, nearest texel: what SDL's turning copy did, without its
-        // intermediate rotated surface.
+    if (image && upright) {
+        // Scaled: a raster standing in for a size not made yet.
+        m_frame.Canvas(m_clips.back())
+            .Stretch(*image, float(src.x), float(src.y), float(src.x + src.w), float(src.y + src.h), p[o].x, p[o].y,
+                     p[o].x + w, p[o].y + h, color);
+        return true;
+    }
+    if (image) {
+        // Turned or mirrored.
         m_frame.Canvas(m_clips.back()).Map(*image, src, p[o].x, p[o].y, ex.x, ex.y, ey.x, ey.y, color);
         return true;
     }
     m_frame.Queued();
+    ++m_stats.drawnBySdl;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (upright) {
@@ -340,6 +392,7 @@ void SdlDrawListRenderer::DrawText(const DrawCommand& cmd) {
         SDL_RenderGeometryRaw(m_renderer, line.texture, m_xy.data(), 2 * sizeof(float), m_colors.data(),
                               sizeof(SDL_Color), m_uv.data(), 2 * sizeof(float), 4, quad, 6, 4);
         m_frame.Queued();
+        ++m_stats.drawnBySdl;
     }
     ++m_stats.text;
 }

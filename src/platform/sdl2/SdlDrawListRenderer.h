@@ -25,7 +25,8 @@ namespace platform {
 //    layout area (the bars stay black) or outside the current clip.
 // On the software renderer the frame is drawn in memory (software::SoftwareFrame): the
 // clear, rectangles and sprite quads by our own loops, text and other meshes by SDL, and
-// the whole frame copied onto the output at the end of Draw.
+// the whole frame copied onto the output at the end of Draw. That frame is kept between
+// frames, and only the part where the draw list changed is drawn again.
 class SdlDrawListRenderer {
 public:
     SdlDrawListRenderer(SDL_Renderer* renderer, const std::string& assetsDir, SdlFonts& fonts,
@@ -44,11 +45,20 @@ public:
     struct Stats {
         int geometry = 0, text = 0, clipped = 0, missing = 0;
         long triangles = 0;
+        // Shapes and text lines SDL drew rather than our own loops (on the software
+        // renderer: pictures it holds no pixels of).
+        int drawnBySdl = 0;
+        // The output pixels drawn again (the whole output but on the software renderer,
+        // where only what changed since the last frame is redrawn; empty: nothing, and the
+        // other counts are those of the frame on screen).
+        SDL_Rect redrawn{0, 0, 0, 0};
     };
     const Stats& LastStats() const { return m_stats; }
 
 private:
     void DrawGeometry(const engine::DrawCommand& cmd);
+    // The texture of a geometry command's sprite at the size it is shown at (see Get).
+    SDL_Texture* SpriteFor(const engine::DrawCommand& cmd, const software::PixelImage** image);
     // The software renderer's fast path: a quad that is a (turned, mirrored) rectangle of
     // one colour over a whole-texel piece of its texture becomes a copy or a fill. False
     // when the command is not such a quad.
@@ -77,6 +87,11 @@ private:
     std::vector<float> m_xy, m_uv;
     std::vector<SDL_Color> m_colors;
     std::vector<uint16_t> m_sequential;
+    std::vector<software::MeshPoint> m_points;
+    // The software frame's last list, and whether its pixels are still what it drew.
+    engine::DrawList m_previous;
+    bool m_frameKept = false;
+    Stats m_previousStats;
 };
 
 } // namespace platform

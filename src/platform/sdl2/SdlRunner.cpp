@@ -6,9 +6,11 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/sdl2/FrameChange.h"
 #include "platform/sdl2/PauseTracker.h"
+#include "platform/sdl2/RasterDiskCache.h"
 #include "platform/sdl2/SdlDrawListRenderer.h"
 #include "platform/sdl2/SdlInput.h"
 #include "platform/sdl2/SdlMixerAudio.h"
+#include "platform/sdl2/SdlScenePreparer.h"
 #include "platform/sdl2/SdlSurfaceTarget.h"
 
 #include <SDL.h>
@@ -37,7 +39,9 @@ struct SdlRunner::Platform {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SdlSurfaceTarget> offscreen;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RasterDiskCache> rasterCache; // outlives the sprite cache that writes to it
     std::unique_ptr<SdlDrawListRenderer> drawer;
+    std::unique_ptr<SdlScenePreparer> preparer;
     std::unique_ptr<engine::IAudioBackend> audio;
     // The mixer while its device is still opening (it is also `audio`); null once settled.
     SdlMixerAudio* openingMixer = nullptr;
@@ -100,6 +104,13 @@ int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
                                                              *p.measurer, m_log);
             p.drawer->Sprites().immediate = offscreen;
             m_drawer = p.drawer.get();
+            if (!m_config.cacheDir.empty()) {
+                p.rasterCache = std::make_unique<RasterDiskCache>(m_config.cacheDir);
+                p.drawer->Sprites().SetDiskCache(p.rasterCache.get());
+            }
+            p.preparer = std::make_unique<SdlScenePreparer>(engine, p.drawer->Sprites());
+            p.preparer->blocking = offscreen;
+            engine.Scenes().SetPreparer(p.preparer.get());
 
             // A screenshot run makes no sound; a windowed one falls back to silence. The
             // device opens on a thread while the first frames are drawn.
@@ -122,6 +133,10 @@ int SdlRunner::Run(engine::Engine& engine, const std::string& firstScene) {
                 code = offscreen ? RunScreenshot(engine, p) : RunWindowed(engine, p);
             }
             // The engine may outlive us: give it back its own services first.
+            engine.Scenes().SetPreparer(nullptr);
+            if (p.rasterCache && p.rasterCache->StoreFailures() > 0)
+                m_log.Info("art cache: " + p.rasterCache->Dir().string() +
+                           " could not be written; the art was rasterised as usual");
             engine.SetAudio(nullptr);
             engine.SetTextMeasurer(nullptr);
         }
@@ -223,22 +238,30 @@ int SdlRunner::RunWindowed(engine::Engine& engine, Platform& p) {
             continue;
         }
         // A long stall (a dragged window, a debugger) counts as a quarter second at most.
-        const float dt = m_config.fixedStep ? m_config.frameDt
-                                            : float(std::min(0.25, double(now - last) / ticksPerSecond));
+        // While a new scene's art is made its clock waits, so that it starts where it
+        // would have without the wait.
+        const float dt = p.preparer->Holding() ? 0.f
+                         : m_config.fixedStep ? m_config.frameDt
+                                              : float(std::min(0.25, double(now - last) / ticksPerSecond));
         last = now;
 
         if (p.openingMixer) SettleAudio(engine, p);
         if (m_config.beforeFrame) m_config.beforeFrame(dt);
         engine.BeginFrame(dt);
         scene.Build(list);
+        // A new scene shows once the art of its first frame is made (on the worker, a few
+        // textures a frame); until then the last frame shown (the loading screen) stays.
+        const bool held = p.preparer->HoldFrame(list, CurrentMapping());
         // A still screen is not drawn again: only a changed list, a window that lost its
         // pixels or art still standing in for its final raster is.
-        const bool draw = redraw || !SameDrawing(list, onScreen);
+        const bool draw = !held && (redraw || !SameDrawing(list, onScreen));
         if (draw) p.drawer->Draw(list);
         engine.EndFrame();
         if (draw) {
             SDL_RenderPresent(p.renderer);
             ++m_presentedFrames;
+            if (m_config.quitAfterPresented > 0 && m_presentedFrames >= m_config.quitAfterPresented)
+                running = false;
             std::swap(list, onScreen);
             redraw = p.drawer->Sprites().StoodIn();
         }

@@ -30,6 +30,12 @@ struct SdlRunConfig {
     float frameDt = 1.0f / 60.0f;
     // A windowed run above 0 ends by itself after that many real seconds.
     double quitAfter = 0;
+    // A windowed run above 0 ends by itself after that many frames were presented (1:
+    // once the first frame is on the screen, for timing a start from outside).
+    long quitAfterPresented = 0;
+    // Where rasters of the art are kept between runs ("" keeps none): a second start
+    // rasterises nothing (see RasterDiskCache).
+    std::string cacheDir;
     // Without vsync a windowed run waits between frames to about 60 a second; tests that
     // drive a window turn this off.
     bool pace = true;
@@ -46,6 +52,8 @@ struct SdlRunConfig {
 };
 
 // Runs the game in an SDL window (or offscreen for a screenshot) on a given engine.
+// While it runs it prepares the engine's asynchronous scene loads (SdlScenePreparer):
+// the new scene's art is made behind the loading screen before the scene shows.
 // Run starts SDL, the fonts, the renderer and the sound, hands the engine the SDL text
 // measurer and audio backend, loads the first scene, and runs frames:
 //   events (pointer, text, pause and resume) -> Engine::BeginFrame -> the scene's draw

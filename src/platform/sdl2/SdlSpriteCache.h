@@ -4,13 +4,21 @@
 #include "platform/sdl2/software/PixelCanvas.h"
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
+
+class RasterDiskCache;
+class RasterWorker;
+struct RasterJob;
+struct RasterDone;
 
 // Textures of the game's art: assets/art/<sprite>.svg, rasterised at the size it is drawn
 // at (a PNG of the same name is taken when there is no SVG, at its own size).
@@ -25,6 +33,15 @@ namespace platform {
 // been asked for in `settleFrames` frames; at most `rasterBudget` rasters are made a
 // frame while something can stand in. `immediate` turns the standing in off: every size
 // gets its raster at once (screenshots and pixel tests).
+//
+// Ahead of drawing: Prefetch asks for a raster that will be drawn soon (the next scene's
+// art, behind the loading screen); it is read from the disk cache or rasterised on a
+// worker thread, and PumpPrefetched makes the textures on this thread, a few a frame.
+// With a disk cache (SetDiskCache) every raster is looked up there first and every
+// raster made is written to it (on the worker), so a second start rasterises nothing.
+// After a scene change (SceneChanged) the rasters the new scene's first frame does not
+// draw, and that were not prefetched for it, are dropped: texture memory follows the
+// scene on screen. Art drawn later (a map scrolled, a popup) is made when first drawn.
 //
 // Failures: a missing file or one SDL_image cannot read is reported once, naming the
 // file, and the sprite draws nothing from then on. Art using features the rasteriser
@@ -58,15 +75,49 @@ public:
     int rasterBudget = 3;
     int settleFrames = 8;
     long evictFrames = 600;
+    // Time BeginFrame spends making textures of finished prefetches.
+    double pumpBudgetSeconds = 0.004;
+
+    // Rasters are looked up in and written to `disk` from now on (null: none). Not owned;
+    // it must outlive the cache.
+    void SetDiskCache(RasterDiskCache* disk);
+
+    // Asks for the raster Get(sprite, pixels) would draw, ahead of time: nothing when it
+    // is made or asked for already, or the sprite cannot be drawn. A PNG is read at once.
+    void Prefetch(const std::string& sprite, engine::Vec2 pixels);
+    // Makes sure the disk cache holds the raster Get(sprite, pixels) would draw, on the
+    // worker, without keeping a texture (art that may show later: its first sight is then
+    // a read, not a rasterisation). Nothing without a disk cache.
+    void Warm(const std::string& sprite, engine::Vec2 pixels);
+    // Makes textures of finished prefetches: at least one if one is ready, then more
+    // until `budgetSeconds` have passed in this call.
+    void PumpPrefetched(double budgetSeconds);
+    // Waits for every prefetch and makes its texture.
+    void FinishPrefetches();
+    // Prefetches asked for and not made into textures yet.
+    size_t PrefetchesPending() const;
+    // The prefetches from now until SceneChanged are for the scene coming in.
+    void BeginSceneArt();
+    // A new scene has replaced the old one: after the next drawn frame, rasters that
+    // frame did not draw and that were not prefetched for it are dropped.
+    void SceneChanged();
 
     // Drops every texture and makes new ones on `renderer` from now on.
     void SetRenderer(SDL_Renderer* renderer);
 
     // Texture memory held now (4 bytes a texel, twice with `pixelExact`: the texture and
-    // its pixels), the textures, and rasters made so far.
+    // its pixels), the textures, and rasters made so far (textures made from a raster,
+    // however it was made).
     size_t TextureBytes() const { return m_bytes; }
     int TextureCount() const;
     long RasterCount() const { return m_rasterCount; }
+    // Of RasterCount: rasters SDL_image made from SVG, and rasters read from the disk cache.
+    long RasterisedCount() const { return m_rasterisedCount; }
+    long DiskHitCount() const { return m_diskHitCount; }
+    // Rasters made while drawing (Get), not ahead of it: what a frame waited for.
+    long DrawTimeRasterCount() const { return m_drawTimeCount; }
+    // Whether a texture of `sprite` is held now (any size).
+    bool Holds(const std::string& sprite) const;
     // True when a raster stood in for a size not made yet since BeginFrame: the same
     // frame drawn again will look different.
     bool StoodIn() const { return m_standingIn; }
@@ -95,15 +146,29 @@ private:
         bool failed = false;
         bool svg = true;
         std::string file;
-        std::string text; // the SVG document
+        std::shared_ptr<const std::string> text; // the SVG document (shared with the worker)
+        uint64_t contentHash = 0;                 // of `text`, with a disk cache only
         engine::Vec2 natural{0, 0};
         std::map<long long, Raster> rasters;
         std::map<long long, Asked> asked; // sizes waiting to settle
+        std::set<long long> inFlight;     // sizes on the worker
     };
     Entry& Load(const std::string& sprite);
     Raster* Rasterise(const std::string& sprite, Entry& entry, const Want& want);
+    // Makes a texture of `surface` (freed here) under `key`; `image` is the software
+    // copy when already made. Null (and the sprite failed) when no texture can be made.
+    Raster* Install(const std::string& sprite, Entry& entry, long long key, SDL_Surface* surface,
+                    software::PixelImage image);
+    RasterJob JobFor(const std::string& sprite, const Entry& entry, const Want& want) const;
     Want WantFor(const Entry& entry, engine::Vec2 pixels) const;
+    // The size a first sight of the sprite at `pixels` makes (see Get); `growing` tells
+    // whether it is bigger than asked, to stand in while a popup grows.
+    Want FirstWant(const Entry& entry, engine::Vec2 pixels, bool* growing) const;
     Raster* StandIn(Entry& entry, const Want& want);
+    void TakePrefetched(RasterDone& done);
+    void WaitForPrefetch(Entry& entry, long long key);
+    RasterWorker& Worker();
+    void ReleaseAfterSceneChange();
 
     SDL_Renderer* m_renderer;
     std::string m_assetsDir;
@@ -115,7 +180,16 @@ private:
     float m_outputScale = 1;
     size_t m_bytes = 0;
     long m_rasterCount = 0;
+    long m_rasterisedCount = 0;
+    long m_diskHitCount = 0;
+    long m_drawTimeCount = 0;
     int m_maxTexture = 8192;
+    RasterDiskCache* m_disk = nullptr;
+    std::unique_ptr<RasterWorker> m_worker;
+    // Rasters prefetched for the scene coming in, kept through the release after it.
+    std::vector<std::pair<std::string, long long>> m_prefetched;
+    bool m_collecting = false; // between BeginSceneArt and SceneChanged
+    long m_releaseAfterFrame = -1; // the frame after which to release (-1: none due)
 };
 
 } // namespace platform

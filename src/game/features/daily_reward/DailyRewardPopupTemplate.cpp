@@ -91,7 +91,9 @@ DailyRewardButtonScript* AddDay(engine::Node& parent, size_t d, size_t count, si
                                                   {x, -size.y / 2 + 44}, {slotWidth - 10, 54}, amountStyle);
         day->ButtonData.push_back(slot);
     }
-    engine::Image* tick = Decor(widgets::AddImage(tile, "Tick", Check, {size.x / 2 - 44, size.y / 2 - 44}, {80, 80}));
+    // On the tile's corner, clear of the day's label (inside the corner it covered the
+    // label's end: "REWARD 1" read "REWARD").
+    engine::Image* tick = Decor(widgets::AddImage(tile, "Tick", Check, {size.x / 2 - 8, size.y / 2 - 8}, {72, 72}));
     day->ClaimRewardTick = tick->GetNode();
     tick->GetNode()->SetActive(false);
     return day;

@@ -45,6 +45,7 @@ engine::Routine MatchPopup::SearchRoutine() {
     StaticVariableScript::OtherPlayerName = match_rules::RivalName(
         match_slots::GetPlayerName(), [&random](int lo, int hi) { return random.Range(lo, hi); });
     OtherPlayerNameText->text = StaticVariableScript::OtherPlayerName;
+    StaticVariableScript::OtherPlayerIcon = OtherPlayerImage->sprite;
     co_await engine::Wait{RevealDelay};
     if (Anim) Anim->Play(RevealState);
 }

@@ -7,6 +7,7 @@
 #include "game/match/popups/WinPopup.h"
 #include "game/ui/UiArt.h"
 #include "game/ui/Widgets.h"
+#include "game/wardrobe/look_snapshot/SaveLookButton.h"
 
 #include <string>
 
@@ -51,6 +52,8 @@ constexpr Vec2 AdButtonPosition{0, -500};
 constexpr Vec2 AdButtonSize{520, 160};
 constexpr Vec2 SkipButtonPosition{0, -670};
 constexpr Vec2 SkipButtonSize{360, 144};
+// Under the card, clear of everything on it.
+constexpr Vec2 SaveLookPosition{0, -865};
 constexpr engine::Color VictoryColor = engine::Color::Hex(0xFFE27A);
 
 struct Side {
@@ -147,6 +150,7 @@ engine::Node* BuildResultFrame(engine::Node& root, ResultPopup& popup) {
     engine::Button* skip = widgets::AddTextButton(*content, "SkipButton", art::ButtonGrey, SkipButtonPosition,
                                                   SkipButtonSize, "No thanks", 46);
     skip->GetNode()->SetLocalScale({0, 0, 0});
+    look_snapshot::AddSaveLookButton(*content, SaveLookPosition);
     popup.RewardedButton = ad->GetNode();
     popup.SkipButton = skip->GetNode();
     ResultPopup* target = &popup;

@@ -9,6 +9,8 @@ void WinPopup::MultiplayerPanelDataSet(bool WinStatus) {
     FadeInContent();
     PlayerNameText->text = PlayerDisplayName();
     OtherPlayerNameText->text = StaticVariableScript::OtherPlayerName;
+    if (OtherPlayerIcon && !StaticVariableScript::OtherPlayerIcon.empty())
+        OtherPlayerIcon->sprite = StaticVariableScript::OtherPlayerIcon;
     PlayerScoreText->text = std::to_string(StaticVariableScript::PlayerScore);
     // The rival's total is always the required score.
     OtherPlayerScoreText->text = std::to_string(StaticVariableScript::ScoreRequired);

@@ -1,87 +1,13 @@
 #include "platform/sdl2/software/PixelCanvas.h"
+#include "platform/sdl2/software/PixelBlend.h"
+#include "platform/sdl2/software/PixelSampler.h"
 
 #include <algorithm>
 #include <cmath>
-#include <emmintrin.h>
 
 namespace platform::software {
 
-namespace {
-
-// x / 255 (truncated) for two channels packed at bits 0..15 and 16..31, each a product of
-// two 8-bit values.
-inline uint32_t Div255Pair(uint32_t x) {
-    return ((x + ((x >> 8) & 0x00ff00ffu) + 0x00010001u) >> 8) & 0x00ff00ffu;
-}
-
-// Every channel (alpha included) times f / 255.
-inline uint32_t ScaleAll(uint32_t p, uint32_t f) {
-    return Div255Pair((p & 0x00ff00ffu) * f) | (Div255Pair(((p >> 8) & 0x00ff00ffu) * f) << 8);
-}
-
-// Premultiplied source over destination.
-inline uint32_t Over(uint32_t s, uint32_t d) {
-    return s + ScaleAll(d, 255 - (s >> 24));
-}
-
-inline uint32_t Mul255(uint32_t a, uint32_t b) {
-    return a * b / 255;
-}
-
-// A tint folded into per-channel factors for premultiplied texels: colour channels times
-// tint colour times tint alpha, alpha times tint alpha.
-struct TintFactors {
-    uint32_t r, g, b, a;
-    bool white;
-    explicit TintFactors(SDL_Color t)
-        : r(Mul255(t.r, t.a)), g(Mul255(t.g, t.a)), b(Mul255(t.b, t.a)), a(t.a),
-          white(t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255) {}
-    uint32_t Apply(uint32_t p) const {
-        return Mul255(p >> 24, a) << 24 | Mul255(p >> 16 & 0xff, r) << 16 | Mul255(p >> 8 & 0xff, g) << 8 |
-               Mul255(p & 0xff, b);
-    }
-};
-
-inline void Put(uint32_t& d, uint32_t s) {
-    const uint32_t a = s >> 24;
-    if (a == 255)
-        d = s;
-    else if (a != 0)
-        d = Over(s, d);
-}
-
-// A run of premultiplied texels over the destination, four at a time: fully opaque
-// groups are stored, fully clear ones skipped, the rest blended in 16-bit lanes.
-void OverRun(uint32_t* d, const uint32_t* s, int n) {
-    const __m128i zero = _mm_setzero_si128(), alphaMask = _mm_set1_epi32(int(0xff000000u));
-    const __m128i ff = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alphaMask), alphaMask));
-        if (opaque == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alphaMask), zero)) == 0xffff) continue;
-        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        // 255 - alpha in all four 16-bit lanes of each pixel.
-        __m128i a = _mm_srli_epi32(src, 24);
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        const __m128i aLo = _mm_sub_epi16(ff, _mm_unpacklo_epi32(a, a));
-        const __m128i aHi = _mm_sub_epi16(ff, _mm_unpackhi_epi32(a, a));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), aLo);
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), aHi);
-        // x / 255 truncated, as (x + (x >> 8) + 1) >> 8.
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), one), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), one), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_add_epi8(src, _mm_packus_epi16(lo, hi)));
-    }
-    for (; i < n; ++i)
-        Put(d[i], s[i]);
-}
-
-} // namespace
+using namespace blend;
 
 PixelImage PixelImage::FromSurface(SDL_Surface* surface) {
     PixelImage image;
@@ -117,13 +43,9 @@ void PixelCanvas::Fill(const SDL_Rect& rect, SDL_Color color) const {
             std::fill_n(pixels + size_t(y) * size_t(stride) + r.x, r.w, v);
         return;
     }
-    const uint32_t s = uint32_t(color.a) << 24 | Mul255(color.r, color.a) << 16 | Mul255(color.g, color.a) << 8 |
-                       Mul255(color.b, color.a);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        uint32_t* d = pixels + size_t(y) * size_t(stride) + r.x;
-        for (int x = 0; x < r.w; ++x)
-            d[x] = Over(s, d[x]);
-    }
+    const uint32_t s = Premultiplied(color);
+    for (int y = r.y; y < r.y + r.h; ++y)
+        OverFill(pixels + size_t(y) * size_t(stride) + r.x, s, r.w);
 }
 
 void PixelCanvas::Copy(const PixelImage& image, const SDL_Rect& src, int x, int y, SDL_Color tint) const {
@@ -141,8 +63,8 @@ void PixelCanvas::Copy(const PixelImage& image, const SDL_Rect& src, int x, int 
             uint32_t run[256];
             for (int i = 0; i < r.w; i += 256) {
                 const int n = std::min(r.w - i, 256);
-                for (int k = 0; k < n; ++k)
-                    run[k] = t.Apply(s[i + k]);
+                std::copy_n(s + i, n, run);
+                TintRun(run, n, t);
                 OverRun(d + i, run, n);
             }
         }
@@ -167,7 +89,6 @@ void PixelCanvas::Map(const PixelImage& image, const SDL_Rect& src, float origin
     const double dudx = eyY / det * src.w, dvdx = -exY / det * src.h;
     const double dudy = -eyX / det * src.w, dvdy = exX / det * src.h;
     const double W = src.w, H = src.h;
-    constexpr double One = 65536.0;
     for (int y = y0; y < y1; ++y) {
         const double cy = y + 0.5 - originY;
         // At cx = 0 (relative to the origin): u = uRow, v = vRow.
@@ -190,33 +111,19 @@ void PixelCanvas::Map(const PixelImage& image, const SDL_Rect& src, float origin
         const int x0 = std::max(bx0, int(std::ceil(lo + originX - 0.5)));
         const int x1 = std::min(bx1 - 1, int(std::floor(hi + originX - 0.5)));
         if (x0 > x1) continue;
+        // Nearest texels: turned sprites are drawn at their raster's own size, where
+        // bilinear samples would only soften them at several times the cost.
         const double cx = x0 + 0.5 - originX;
-        int64_t u = int64_t(std::floor((uRow + cx * dudx) * One)), v = int64_t(std::floor((vRow + cx * dvdx) * One));
-        const int64_t du = int64_t(std::llround(dudx * One)), dv = int64_t(std::llround(dvdx * One));
+        int64_t u = int64_t(std::floor((uRow + cx * dudx) * FixedOne));
+        int64_t v = int64_t(std::floor((vRow + cx * dvdx) * FixedOne));
+        const int64_t du = int64_t(std::llround(dudx * FixedOne)), dv = int64_t(std::llround(dvdx * FixedOne));
         uint32_t* d = pixels + size_t(y) * size_t(stride);
-        const int maxU = src.w - 1, maxV = src.h - 1;
-        const uint32_t* base = image.pixels.data() + size_t(src.y) * size_t(image.w) + size_t(src.x);
-        // Gather the row's texels in pieces, then blend each piece as a straight run.
         uint32_t run[256];
         for (int x = x0; x <= x1;) {
             const int n = std::min(x1 - x + 1, 256);
-            // Texel positions are linear along the run: when both ends are inside the piece
-            // every one is. Rounding at the edges may step a hair outside: then clamp.
-            const int64_t uEnd = u + du * (n - 1), vEnd = v + dv * (n - 1);
-            const bool inside = std::min(u, uEnd) >= 0 && std::max(u, uEnd) >> 16 <= maxU &&
-                                std::min(v, vEnd) >= 0 && std::max(v, vEnd) >> 16 <= maxV;
-            if (inside) {
-                for (int i = 0; i < n; ++i, u += du, v += dv)
-                    run[i] = base[size_t(v >> 16) * size_t(image.w) + size_t(u >> 16)];
-            } else {
-                for (int i = 0; i < n; ++i, u += du, v += dv) {
-                    const int tu = std::clamp(int(u >> 16), 0, maxU), tv = std::clamp(int(v >> 16), 0, maxV);
-                    run[i] = base[size_t(tv) * size_t(image.w) + size_t(tu)];
-                }
-            }
-            if (!t.white)
-                for (int i = 0; i < n; ++i)
-                    run[i] = t.Apply(run[i]);
+            SampleNearest(image, src, u, v, du, dv, n, run);
+            u += du * n, v += dv * n;
+            TintRun(run, n, t);
             OverRun(d + x, run, n);
             x += n;
         }
