@@ -1,8 +1,6 @@
 #include "app/lib/GameScriptCommands.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "app/lib/FeatureScriptCommands.h"
@@ -18,26 +16,6 @@
 
 namespace runway {
 
-namespace {
-
-// Presses at `from`, moves to `to` in equal steps over `seconds` of frames (one frame at
-// least), releases at `to`.
-void Drag(GameSession& session, engine::Vec2 from, engine::Vec2 to, float seconds) {
-    auto& input = session.Engine().GetInput();
-    input.FeedDown(from);
-    session.Step(1);
-    const int frames = std::max(1, int(std::lround(seconds / session.frameDt)));
-    for (int i = 1; i <= frames; ++i) {
-        const float t = float(i) / float(frames);
-        input.FeedMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        session.Step(1);
-    }
-    input.FeedUp(to);
-    session.Step(1);
-}
-
-} // namespace
-
 void AddGameCommands(ScenarioRunner& runner) {
     GameSession& session = runner.Session();
     runner.AddCommand("drag", 5, [&session](const std::vector<std::string>& a) -> std::string {
@@ -48,7 +26,7 @@ void AddGameCommands(ScenarioRunner& runner) {
                 return e;
         if (auto e = ScenarioRunner::NumberArg(a[4], 0, ScenarioRunner::MaxWaitSeconds, "seconds", v[4]); !e.empty())
             return e;
-        Drag(session, {float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, float(v[4]));
+        session.Drag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, session.FramesFor(v[4]));
         return "";
     });
     runner.AddCommandOptionalArgument("dump", [&session](const std::vector<std::string>& a) -> std::string {

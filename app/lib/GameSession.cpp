@@ -1,5 +1,7 @@
 #include "app/lib/GameSession.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -158,6 +160,24 @@ bool GameSession::Tap(const std::string& path, std::string* error) {
     input.FeedUp(point);
     Step(1);
     return true;
+}
+
+void GameSession::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+    frames = std::max(1, frames);
+    auto& input = m_engine->GetInput();
+    input.FeedDown(from);
+    Step(1);
+    for (int i = 1; i <= frames; ++i) {
+        const float t = float(i) / float(frames);
+        input.FeedMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Step(1);
+    }
+    input.FeedUp(to);
+    Step(1);
+}
+
+int GameSession::FramesFor(double seconds) const {
+    return std::max(1, int(std::lround(seconds / frameDt)));
 }
 
 } // namespace runway

@@ -96,6 +96,12 @@ public:
     // Taps the node through the real pointer input (press frame, release frame).
     // Fails with a message when the node is missing, hidden or covered by another element.
     bool Tap(const std::string& path, std::string* error = nullptr);
+    // Presses the pointer at `from`, moves it to `to` in equal steps, one a frame, over
+    // `frames` frames (one at least) and releases it at `to`: frames + 2 frames in all.
+    // Layout space, as TapPoint.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    // The number of frames Drag takes to move over `seconds` (one at least).
+    int FramesFor(double seconds) const;
     // Adds the run's persistent ad manager, for a run that starts past the splash scene
     // (which builds it otherwise). Nothing when ads are off or a manager exists.
     void AddAdManager();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <random>
 #include <string>
@@ -11,10 +12,22 @@ namespace runway::testing {
 
 class WalletLedger;
 
+// What a crawl leaves behind, to compare with a replay of its script: the saved wallet
+// and level, the scene, and every button a finger could reach (what the screen offers).
+struct PlayState {
+    int64_t coins = 0, gems = 0;
+    int32_t level = 0;
+    std::string scene;
+    std::vector<std::string> reachable;
+    bool operator==(const PlayState&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const PlayState& state);
+
 // Plays the real game from a fresh save like a restless player: random taps on the buttons
 // a finger can reach, a drag now and then, the device clock pushed on by minutes to days.
 // After every action it checks that the game is still sound (see `Run`). Everything it did
-// is kept as a scenario script, so a failure replays with `runway --headless --script`.
+// is kept as a scenario script, so a failure replays with `runway --headless --seed N
+// --script FILE`.
 class Crawler {
 public:
     explicit Crawler(uint64_t seed);
@@ -29,6 +42,7 @@ public:
         int taps = 0;
         int rewardPopups = 0;
         std::vector<std::string> scenesSeen;
+        PlayState end;
     };
     // Plays until `seconds` of simulated time have passed or a check fails.
     Result Run(double seconds);
@@ -37,19 +51,21 @@ public:
     // the error level is a fault.
     static bool IsExpectedError(const std::string& line);
 
+    // The state of the game `harness` plays now.
+    static PlayState StateOf(Harness& harness);
+
 private:
     void Frames(int count);
     void Line(const std::string& line);
-    // Active, interactable buttons, reachable or not; AnyReachable asks the pointer.
-    std::vector<engine::Node*> InteractableButtons();
     bool AnyReachable();
-    bool Reachable(engine::Node& node);
-    std::string PathOf(const engine::Node& node);
+    // Some button of the scene's own screen, beneath the popups, can be touched.
+    bool ScreenReachable();
     bool TapRandom();
     void DragRandom();
     void MoveClockRandom();
     std::string CheckAfterAction();
     void NoteScene();
+    void WatchPopups();
 
     uint64_t m_seed;
     Harness m_harness;
@@ -60,6 +76,12 @@ private:
     int m_pendingFrames = 0;
     double m_now = 0;
     size_t m_logSeen = 0;
+    std::string m_popupFault;
+    // The popup seen twice, and since when.
+    std::string m_duplicate;
+    double m_duplicateSince = 0;
+    // When the screen beneath the popups could last be touched.
+    double m_screenSeenAt = 0;
     Result m_result;
 };
 

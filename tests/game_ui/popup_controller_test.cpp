@@ -222,12 +222,73 @@ TEST_F(PopupFixture, NextEntryClosesTheRecordedPopupWithoutItsCloseCallback) {
     EXPECT_EQ(Layer(), 4);
 }
 
-TEST_F(PopupFixture, TwoEntriesBeforeEitherArrivesOpenBothAndRecordTheLast) {
+// Two entries before either popup arrives (a glide ending as a tab is tapped): only the
+// later one opens. Both would show, the earlier one unrecorded, and closing the recorded
+// one would leave the other on screen for good.
+TEST_F(PopupFixture, TwoEntriesBeforeEitherArrivesOpenOnlyTheLater) {
     PopupControllerScript::SettingPanelOpen(3);
-    PopupControllerScript::StorePanelOpen(3);
+    PopupControllerScript::StorePanelOpen(4);
     h.Step(1);
-    ASSERT_EQ(Popups().size(), 2u);
-    EXPECT_EQ(Recorded<StandInPopup>(), Popups()[1]->GetComponent<StandInPopup>());
+    ASSERT_EQ(Popups().size(), 1u);
+    auto* store = Popups()[0]->GetComponent<StandInPopup>();
+    EXPECT_EQ(Recorded<StandInPopup>(), store);
+    EXPECT_EQ(store->calls, std::vector<std::string>{"PanelAnimateFunction"});
+    EXPECT_EQ(Layer(), 4);
+    store->CloseCallBack();
+    store->Close();
+    h.Advance(0.5);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(BgNode().ActiveSelf());
+}
+
+// A popup opened while the last one's close still fades the background out (or waits to,
+// after the buy popup) must stay shown and recorded: the late fade-out used to hide it and
+// forget it, and the forgotten copy came back beside the next popup.
+TEST_F(PopupFixture, APopupOpenedWhileTheLastCloseFadesOutStaysShownAndRecorded) {
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"close callback", [this] { Recorded<StandInPopup>()->CloseCallBack(); }},
+        {"buy close", [] { PopupControllerScript::BuyPanelClose(); }},
+    };
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
+        PopupControllerScript::BuyPanelOpen(10, "ui/coin", {}, {}, nullptr);
+        h.Advance(0.4);
+        ASSERT_NE(Recorded<StandInPopup>(), nullptr);
+        close();
+        h.Advance(0.1);
+        PopupControllerScript::StorePanelOpen(4);
+        h.Advance(1.0);
+        ASSERT_EQ(Popups().size(), 1u);
+        EXPECT_TRUE(BgNode().ActiveSelf());
+        EXPECT_NEAR(BgAlpha(), 0.85f, 1e-4);
+        EXPECT_EQ(Recorded<StandInPopup>(), Popups()[0]->GetComponent<StandInPopup>());
+        PopupControllerScript::PreviousPanelClose();
+        h.Step(1);
+    }
+}
+
+// The same in the real match scene: the store closed from the header and opened again
+// at once from the other counter, then the back button's alert.
+TEST_F(FrameFixture, StoreOpenedAgainAtOnceIsTheOnlyPopupBesideTheNextOne) {
+    LoadScene("GamePlay");
+    h.Advance(1.0);
+    ASSERT_TRUE(Tap("OverlayCanvas/Header/CurrencyHeader/CoinCounter/CoinPlusButton"));
+    h.Advance(0.5);
+    ASSERT_TRUE(Tap("PopupCanvas/BgPanel/StorePopup/InnerPanel/CloseButton"));
+    h.Advance(0.1);
+    ASSERT_TRUE(Tap("OverlayCanvas/Header/CurrencyHeader/GemsCounter/GemsPlusButton"));
+    h.Advance(1.0);
+    engine::Node* store = h.Find("PopupCanvas/BgPanel/StorePopup");
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->ActiveInHierarchy());
+    ASSERT_TRUE(Tap("PopupCanvas/BgPanel/StorePopup/InnerPanel/CloseButton"));
+    h.Advance(1.0);
+    EXPECT_TRUE(Popups().empty());
+    ASSERT_TRUE(Tap("Canvas/BackButton"));
+    h.Advance(0.5);
+    std::vector<std::string> names;
+    for (auto* popup : Popups()) names.push_back(popup->Name());
+    EXPECT_EQ(names, std::vector<std::string>{"AlertPopup"});
 }
 
 TEST_F(FrameFixture, MissingTemplateNeverArrivesAndLeavesTheBackgroundUp) {

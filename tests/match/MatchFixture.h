@@ -13,6 +13,7 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,24 @@ inline constexpr const char* DressedLook = "wear hair 1\n"
                                            "makeup lipstick 1\n"
                                            "makeup eyeshadow 1\n"
                                            "makeup blush 1\n";
+
+// The match's sounds by clip name, in the order it asks for them, while this lives.
+struct SoundLog {
+    std::vector<std::string> clips;
+    std::vector<engine::Connection> answers;
+    SoundLog() {
+        Listen(game::match_slots::PlayLevelCompleteSound, "LevelComplete");
+        Listen(game::match_slots::PlayLevelFailedSound, "LevelFailed");
+        Listen(game::match_slots::PlayCoinBlastSound, "CurrencyCoinBlastSound");
+        Listen(game::match_slots::PlayRandomModeSelectSound, "RandomModeSelect");
+    }
+    long Count(const std::string& clip) const { return std::count(clips.begin(), clips.end(), clip); }
+
+private:
+    void Listen(engine::StaticSlot<void()>& slot, const char* clip) {
+        answers.push_back(slot.Connect([this, clip] { clips.push_back(clip); }));
+    }
+};
 
 class MatchFixture : public ::testing::Test {
 protected:

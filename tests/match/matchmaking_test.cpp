@@ -86,6 +86,29 @@ TEST_F(Matchmaking, VersusSearchFlicksPicturesNamesARivalThenRevealsAndSpins) {
     EXPECT_EQ(LitCells(Versus + "ModeRoulette/"), std::vector<int>{StaticVariableScript::CurrentMode});
 }
 
+// The header and the bottom bar slide away as a match popup opens; a tap on them while
+// they go used to put the store in the match popup's place, with no close button and
+// no bar to leave it by.
+TEST_F(Matchmaking, TheHeaderAndTheBarTakeNoTapsOnceAMatchPopupSendsThemAway) {
+    const char* const leaving[] = {"OverlayCanvas/Header/CurrencyHeader/GemsCounter/GemsPlusButton",
+                                   "OverlayCanvas/BottomBar/StoreTab"};
+    for (const char* button : leaving) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(h.Load("MainMenu"));
+        ASSERT_TRUE(h.DismissLevelStart()) << h.lastError;
+        ASSERT_TRUE(Tap("Canvas/PlayButton"));
+        ASSERT_TRUE(AdvanceUntil([&] { return h.Find(std::string(Popups) + "StartPopup") != nullptr; }, 3));
+        h.Advance(0.5);
+        ASSERT_TRUE(Tap(std::string(Popups) + "StartPopup/InnerPanel/MultiplayerButton"));
+        h.Step(2);
+        ASSERT_TRUE(Shown(std::string(Popups) + "MatchPopup"));
+        Tap(button);  // still under the finger as it slides
+        h.Advance(1.0);
+        EXPECT_EQ(h.Find(std::string(Popups) + "StorePopup"), nullptr);
+        EXPECT_TRUE(Shown(std::string(Popups) + "MatchPopup"));
+    }
+}
+
 TEST(MatchmakingRival, IsNeverNamedAfterThePlayerEvenInThatPattern) {
     // The same seed draws the same name: name the player after it and draw again. One run
     // of the game at a time, as on a device.

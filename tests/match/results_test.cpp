@@ -11,12 +11,10 @@ namespace {
 
 class Results : public MatchFixture {
 protected:
-    std::vector<std::string> sounds;
-    engine::Connection soundAnswer;
+    SoundLog sounds;
 
     void SetUp() override {
         MatchFixture::SetUp();
-        soundAnswer = game::match_slots::PlaySound.Connect([this](const std::string& clip) { sounds.push_back(clip); });
         ASSERT_TRUE(h.Load("GamePlay"));
         h.Advance(1.0);
     }
@@ -95,7 +93,7 @@ TEST_F(Results, AWatchedAdPaysTheMultiplierUnderTheHighlightOnce) {
     EXPECT_FALSE(Shown("PlayerSide/Crown"));
     EXPECT_EQ(Text("OtherPlayerSide/Name"), "PLAYER_1234");
     EXPECT_EQ(Text("OtherPlayerSide/Score"), "60");
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelFailed"), 1);
+    EXPECT_EQ(sounds.Count("LevelFailed"), 1);
     EXPECT_EQ(save.GetGameDataSaveInt(LevelKey), 0) << "a defeat never advances the level";
 
     // The highlight starts on cell 1 and moves every 0.1 s over the values 2 3 5 3 2.

@@ -38,9 +38,7 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
     save.SetGameDataSaveInt(LevelKey, 2);
     game::TaskManagerScript::SetTaskLevelComplete(0);
     levelCompletes = taskCompletes = 0;
-    std::vector<std::string> sounds;
-    engine::Connection soundHook =
-        game::match_slots::PlaySound.Connect([&](const std::string& clip) { sounds.push_back(clip); });
+    SoundLog sounds;
     StartMatch(c.single, 2, look + c.requiredOverLook, 120, 40);
     EXPECT_EQ(StaticVariableScript::PlayerScore, 0);
     EXPECT_EQ(StaticVariableScript::OtherPlayerScore, 0);
@@ -58,8 +56,8 @@ TEST_P(WholeMatch, PaysTheOutcomeAdvancesTheLevelOnlyOnAWinAndReturnsToTheMenu) 
             << "the results show the rival the search found";
     }
     EXPECT_EQ(h.Find("WinParticle")->ActiveSelf(), c.wins);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelComplete"), c.wins ? 1 : 0);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "LevelFailed"), c.wins ? 0 : 1);
+    EXPECT_EQ(sounds.Count("LevelComplete"), c.wins ? 1 : 0);
+    EXPECT_EQ(sounds.Count("LevelFailed"), c.wins ? 0 : 1);
     // The level and the task counter move when the results open, before any payment.
     EXPECT_EQ(save.GetGameDataSaveInt(LevelKey), c.wins ? 3 : 2);
     EXPECT_EQ(levelCompletes, c.wins ? 1 : 0);

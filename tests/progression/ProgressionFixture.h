@@ -54,18 +54,7 @@ struct ProgressionFixture : ::testing::Test {
     }
 
     // Raw pointer: press at `from`, move to `to` in `steps` frames, release there.
-    void Touch(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
-        auto& input = h.Engine().GetInput();
-        input.FeedDown(from);
-        h.Step(1);
-        for (int i = 1; i <= steps; ++i) {
-            const float t = float(i) / float(steps);
-            input.FeedMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-            h.Step(1);
-        }
-        input.FeedUp(to);
-        h.Step(1);
-    }
+    void Touch(engine::Vec2 from, engine::Vec2 to, int steps = 6) { h.session.Drag(from, to, steps); }
     void TapAt(engine::Vec2 at) { Touch(at, at, 1); }
 };
 

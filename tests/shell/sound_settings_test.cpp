@@ -7,11 +7,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "game/shell/settings/LinkSettings.h"
+#include "game/match/MatchSlots.h"
 #include "game/shell/sound/SoundManagerScript.h"
+#include "game/ui/SoundSlots.h"
+#include "game/wardrobe/CategoryManagerScript.h"
+#include "game/wardrobe/rig/RigSlots.h"
 #include "support/Harness.h"
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -139,6 +144,35 @@ TEST_F(SoundAndSettings, OneManagerLivesAcrossSceneLoadsAndItsRingIsFilledOnce) 
     // The gameplay scene's own copy gave way.
     engine::Node* copy = h.Find("SoundManager");
     EXPECT_TRUE(copy == nullptr || !copy->IsAlive());
+}
+
+// The lower subsystems ask for their sounds through their slot headers; each slot must
+// reach its own clip.
+TEST_F(SoundAndSettings, EachSoundSlotOfTheLowerSubsystemsPlaysItsClip) {
+    using Clip = SoundManagerScript::Clip SoundManagerScript::*;
+    const std::tuple<const char*, engine::StaticSlot<void()>*, Clip> cases[] = {
+        {"button", &game::slots::PlayButtonSound, &SoundManagerScript::ButtonSound},
+        {"buy", &game::wardrobe_slots::PlayBuyProductSound, &SoundManagerScript::BuyProduct},
+        {"score add", &game::rig_slots::PlayScoreAddSound, &SoundManagerScript::ScoreAdd},
+        {"level complete", &game::match_slots::PlayLevelCompleteSound, &SoundManagerScript::LevelComplete},
+        {"level failed", &game::match_slots::PlayLevelFailedSound, &SoundManagerScript::LevelFailed},
+        {"coin blast", &game::match_slots::PlayCoinBlastSound, &SoundManagerScript::CurrencyCoinBlastSound},
+    };
+    SoundManagerScript& sound = *SoundManagerScript::Instance;
+    for (const auto& [name, slot, clip] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(sound.*clip, nullptr);
+        Audio(h).ClearHistory();
+        (*slot)();
+        ASSERT_EQ(Audio(h).History().size(), 1u);
+        EXPECT_EQ(Audio(h).History()[0].clip, (sound.*clip)->name);
+    }
+    // The search and the roulette draw one of their clips each step.
+    Audio(h).ClearHistory();
+    game::match_slots::PlayRandomModeSelectSound();
+    ASSERT_EQ(Audio(h).History().size(), 1u);
+    EXPECT_TRUE(std::any_of(sound.RandomModeSelect.begin(), sound.RandomModeSelect.end(),
+                            [&](const auto& c) { return c && c->name == Audio(h).History()[0].clip; }));
 }
 
 TEST(ShippedSounds, EveryNamedClipExistsAndLoads) {

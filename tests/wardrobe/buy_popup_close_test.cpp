@@ -109,7 +109,7 @@ TEST_F(WardrobeFixture, UnlockedItemTappedWhileThePopupIsOpenReplacesTheTry) {
 
 TEST_F(WardrobeFixture, BackgroundTakesTapsAgainOnlyWhenTheLastBuyPopupIsGone) {
     Open(0);
-    // Two tries in one frame: both popups arrive (the later one is recorded).
+    // Two tries in one frame: only the later one's popup arrives.
     Manager().CategoryItemClickFunction(1, ItemButton(1));
     Manager().CategoryItemClickFunction(3, ItemButton(3));
     h.Advance(0.8);
@@ -117,12 +117,10 @@ TEST_F(WardrobeFixture, BackgroundTakesTapsAgainOnlyWhenTheLastBuyPopupIsGone) {
     for (auto& child : Popups().SpawnPanelParent->Children())
         if (auto* popup = child->GetComponent<game::BuyPopup>(); popup && child->IsAlive())
             open.push_back(popup);
-    ASSERT_EQ(open.size(), 2u);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->CategoryItemButton, ItemButton(3));
     EXPECT_FALSE(Popups().BgPanel->raycastTarget);
     open[0]->CloseButtonFunction();
-    h.Advance(0.5);
-    EXPECT_FALSE(Popups().BgPanel->raycastTarget);
-    open[1]->CloseButtonFunction();
     h.Advance(0.5);
     EXPECT_FALSE(BuyPopupOpen());
     EXPECT_TRUE(Popups().BgPanel->raycastTarget);

@@ -110,6 +110,8 @@ expect-active PopupCanvas/BgPanel/DailyRewardPopup/InnerPanel/TimerText
         {"spin-wheel", R"(
 tap PopupCanvas/BgPanel/DailyRewardPopup/InnerPanel/CloseButton
 wait 1
+tap PopupCanvas/BgPanel/StartPopup/InnerPanel/CloseButton
+wait 1
 set-pref GemsSaveString 1010
 tap Canvas/OtherButtons/RightButtons/SpinWheelButtonGroup/SpinWheelButton
 wait 1
@@ -137,9 +139,7 @@ std::vector<TourScreen> FirstMatchScreens() {
         {"match-solo-roulette", R"(
 wait 4
 tap PopupCanvas/BgPanel/SpinWheelPopup/InnerPanel/CloseButton
-wait 1
-tap Canvas/PlayButton
-wait 2
+wait 3
 tap PopupCanvas/BgPanel/StartPopup/InnerPanel/SinglePlayerButton
 wait 2
 expect-active PopupCanvas/BgPanel/SingleMatchPopup

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/economy/CurrencyManagerScript.h"
 #include "game/scenes/SceneNames.h"
 #include "game/ui/SoundSlots.h"
@@ -50,6 +51,11 @@ void CurrencyPanelScript::UpdateGemsText(int32_t gems, bool /*effectcheck*/) {
 
 void CurrencyPanelScript::HeaderMoveUpFunction() {
     if (!HeaderObject) return;
+    // A header on its way out takes no more taps: a store opened from it now would take
+    // the place of the match popup that sent it away, and nothing would bring it back.
+    auto* group = HeaderObject->GetComponent<engine::CanvasGroup>();
+    if (!group) group = HeaderObject->AddComponent<engine::CanvasGroup>();
+    group->interactable = false;
     GetEngine().Tweens().LocalMove(*HeaderObject, MoveUpPosition, MoveUpTime).SetEase(engine::Ease::InBack);
 }
 

@@ -48,8 +48,9 @@ public:
     void UpdateGemsText(int32_t gems, bool effectcheck);
     engine::Node* GetCoinTargetPoint() { return CoinTransform; }
     engine::Node* GetGemsTargetPoint() { return GemsTransform; }
-    // Slides HeaderObject to MoveUpPosition (in-back ease). Nothing slides it back; the
-    // header is in place again only when its scene loads again.
+    // Slides HeaderObject to MoveUpPosition (in-back ease); its buttons take no taps from
+    // then on. Nothing slides it back; the header is in place again only when its scene
+    // loads again.
     void HeaderMoveUpFunction();
     // Does nothing: it keeps the StoreButtonUpdate slot answered while the header is enabled.
     void StoreButtonUpdateButton() {}

@@ -115,7 +115,7 @@ void PreviewManagerScript::OtherPlayerScoreAddComplete() {
 
 void PreviewManagerScript::Celebrate() {
     if (WinParticle) WinParticle->SetActive(true);
-    match_slots::PlaySound("LevelComplete");
+    match_slots::PlayLevelCompleteSound();
 }
 
 engine::Routine PreviewManagerScript::SinglePlayerWinPanelShowTimeDelay() {

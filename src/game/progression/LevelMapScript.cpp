@@ -1,5 +1,6 @@
 #include "game/progression/LevelMapScript.h"
 
+#include "game/progression/LevelLook.h"
 #include "game/progression/LevelManagerScript.h"
 
 namespace game {
@@ -9,9 +10,8 @@ void LevelMapScript::DataSet(int32_t level, std::string cityname, bool greenflag
     if (CityName) CityName->text = cityname;
     if (LevelText) LevelText->text = std::to_string(int64_t(level) + 1);
     CityNameString = std::move(cityname);
-    if (GreenFlag) GreenFlag->SetActive(greenflag);
-    if (PointLight) PointLight->SetActive(pointlignt);
-    if (LockedMark) LockedMark->SetActive(!greenflag && !pointlignt);
+    const LevelState state = greenflag ? LevelState::Completed : pointlignt ? LevelState::Current : LevelState::Locked;
+    ShowLevelLook(state, GreenFlag, PointLight, LockedMark);
 }
 
 void LevelMapScript::PerformAction() {

@@ -5,23 +5,9 @@
 #include "game/progression/LevelManagerScript.h"
 #include "game/shell/analytics/CustomAnaltyics.h"
 #include "game/shell/profile/ProfileScripts.h"
-#include "game/shell/sound/SoundManagerScript.h"
 #include "game/tutorials/MainMenuTutorialScript.h"
 
 namespace game::scenes {
-
-namespace {
-// The sound manager's clip of that field name.
-void PlayNamedClip(const std::string& clip) {
-    SoundManagerScript* sound = SoundManagerScript::Instance;
-    if (!sound) return;
-    if (clip == "LevelComplete") sound->PlaySound(sound->LevelComplete);
-    else if (clip == "LevelFailed") sound->PlaySound(sound->LevelFailed);
-    else if (clip == "CurrencyCoinBlastSound") sound->PlaySound(sound->CurrencyCoinBlastSound);
-    else if (clip == "RandomModeSelect") sound->PlaySound(sound->GetRandomModeSelectAudioClip());
-    else if (clip == "ButtonSound") sound->PlaySound(sound->ButtonSound);
-}
-} // namespace
 
 void MatchLinks::OnEnable() {
     m_links.push_back(match_slots::LevelComplete.Connect([] { LevelManagerScript::LevelComplete(); }));
@@ -34,7 +20,6 @@ void MatchLinks::OnEnable() {
         [](int32_t mode, int32_t level, const std::string& kind) { CustomAnaltyics::LevelCompleteAnaltyics(mode, level, kind); }));
     m_links.push_back(match_slots::GameOverAnaltyics.Connect(
         [](int32_t mode, int32_t level, const std::string& kind) { CustomAnaltyics::GameOverAnaltyics(mode, level, kind); }));
-    m_links.push_back(match_slots::PlaySound.Connect([](const std::string& clip) { PlayNamedClip(clip); }));
     m_links.push_back(match_slots::MatchStartTutorialStartCheck.Connect([] {
         MainMenuTutorialScript* tutorial = MainMenuTutorialScript::Instance;
         return tutorial ? tutorial->MatchStartTutorialStartCheck() : true;

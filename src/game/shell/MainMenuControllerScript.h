@@ -32,8 +32,8 @@ public:
 
     // Clicks the map tab (closes any open popup and selects the map).
     void MapButtonFunction();
-    // Slides the bar to MovePosition in 0.35 s (in-back). Nothing slides it back: the menu
-    // is loaded afresh after a match.
+    // Slides the bar to MovePosition in 0.35 s (in-back); its tabs take no taps from then
+    // on. Nothing slides it back: the menu is loaded afresh after a match.
     void BottomMoveFunction();
 
 protected:

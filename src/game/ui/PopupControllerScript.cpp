@@ -35,16 +35,22 @@ void PopupControllerScript::OnDestroy() {
 }
 
 engine::Routine PopupControllerScript::OpenPopupAsync(std::string popupName,
-                                                      std::function<void(engine::Node&)> arrived) {
+                                                      std::function<void(engine::Node&)> arrived,
+                                                      std::function<bool()> wanted) {
     auto& resources = GetEngine().GetResources();
     auto request = resources.LoadAsync(popupName);
     while (!request->isDone)
         co_await engine::NextFrame{};
-    if (!request->asset || !SpawnPanelParent) co_return;
+    if (!request->asset || !SpawnPanelParent || (wanted && !wanted())) co_return;
     if (engine::Node* copy = resources.Instantiate(request->asset, SpawnPanelParent)) arrived(*copy);
 }
 
 void PopupControllerScript::BgPanelFunction(float fadevalue, int layerid) {
+    // The last popup's fade-out (or the buy popup's delay before it) is not finished yet:
+    // it would hide the background under the popup that opens now and forget it, and
+    // the forgotten popup would come back beside the next one.
+    StopRoutine("BuyPanelCloseTimeDelay");
+    m_fadeOut.Kill();
     MainCanvas->sortingOrder = layerid;
     if (Popup* previous = PreviousPopup.Get()) {
         previous->CloseCallBack = nullptr;
@@ -57,7 +63,8 @@ void PopupControllerScript::BgPanelFunction(float fadevalue, int layerid) {
 
 void PopupControllerScript::AgainPanelDisappear() {
     engine::Ref<PopupControllerScript> self(this);
-    GetEngine().Tweens().Fade(*BgPanel, 0.f, PanelFadeTime).OnComplete([self] {
+    m_fadeOut.Kill();
+    m_fadeOut = GetEngine().Tweens().Fade(*BgPanel, 0.f, PanelFadeTime).OnComplete([self] {
         PopupControllerScript* controller = self.Get();
         if (!controller) return;
         controller->BgPanel->GetNode()->SetActive(false);

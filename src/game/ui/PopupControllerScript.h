@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/StaticInstance.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "game/ui/PopupInterfaces.h"
 #include "game/ui/PopupPaths.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,9 @@ class SpinWheelManagerScript;
 // is loaded by path and arrives in a later frame (a path with no template never arrives).
 // The controller records one popup, the last one opened through an entry that applies the
 // background; applying the background for the next one closes the recorded one first.
+// When a second entry runs before the first one's popup has arrived, only the second
+// popup opens: the first would be shown unrecorded, outlive every later close and come
+// back beside the next popup.
 //
 // Scene arrangement: popups are placed under SpawnPanelParent, which the controller hides
 // on its first frame and never shows itself; it shows only BgPanel's node. So the scene
@@ -82,10 +87,11 @@ public:
                                                       }));
     }
     // Sets the popup layer, closes the recorded popup (without its close callback) and
-    // fades the background in from 0 to `fadevalue`.
+    // fades the background in from 0 to `fadevalue`. A fade-out still under way from the
+    // last close stops, so it neither hides nor forgets the popup opening now.
     void BgPanelFunction(float fadevalue, int layerid);
-    // Fades the background out; then hides it and records no popup. The close callback of
-    // every recorded popup.
+    // Fades the background out; then hides it and records no popup, unless another popup
+    // opens first. The close callback of every recorded popup.
     void AgainPanelDisappear();
 
     // --- typed open entries (the set-up each popup receives is its own Part's) ---
@@ -159,7 +165,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine OpenPopupAsync(std::string popupName, std::function<void(engine::Node&)> arrived);
+    // `wanted`, when given, is asked once the template is loaded: false makes no copy.
+    engine::Routine OpenPopupAsync(std::string popupName, std::function<void(engine::Node&)> arrived,
+                                   std::function<bool()> wanted = {});
     engine::Routine LoadSceneAsync(std::string sceneName);
     engine::Routine BuyPanelCloseTimeDelay();
 
@@ -168,21 +176,33 @@ private:
     template <class T, class SetUp>
     void OpenRecorded(const char* path, SetUp setUp, std::function<void()> afterCallback = {}) {
         engine::Ref<PopupControllerScript> self(this);
-        OpenPopup<T>(path,
-                     [self, setUp = std::move(setUp), afterCallback = std::move(afterCallback)](T* popup) {
-                         PopupControllerScript* controller = self.Get();
-                         Popup* base = dynamic_cast<Popup*>(popup);
-                         if (!controller || !base) return;
-                         controller->PreviousPopup = base;
-                         setUp(*popup);
-                         base->CloseCallBack = [self] {
-                             if (auto* c = self.Get()) c->AgainPanelDisappear();
-                         };
-                         if (afterCallback) afterCallback();
-                     });
+        const uint64_t request = ++m_recordedRequests;
+        auto arrived = [self, setUp = std::move(setUp), afterCallback = std::move(afterCallback)](engine::Node& copy) {
+            PopupControllerScript* controller = self.Get();
+            T* popup = copy.GetComponent<T>();
+            Popup* base = dynamic_cast<Popup*>(popup);
+            if (!controller || !base) return;
+            controller->PreviousPopup = base;
+            setUp(*popup);
+            base->CloseCallBack = [self] {
+                if (auto* c = self.Get()) c->AgainPanelDisappear();
+            };
+            if (afterCallback) afterCallback();
+        };
+        // A later entry has taken over the background: this popup is no longer wanted.
+        auto wanted = [self, request] {
+            PopupControllerScript* controller = self.Get();
+            return controller && controller->m_recordedRequests == request;
+        };
+        StartRoutine("OpenPopupAsync", OpenPopupAsync(path, std::move(arrived), std::move(wanted)));
     }
     // Closes the recorded popup with its onClose (the buy and vote close entries).
     static bool ClosePrevious();
+
+    // The background's fade-out of AgainPanelDisappear while it runs; an opening stops it.
+    engine::Tween m_fadeOut;
+    // Counts the recorded entries; a popup arrives only for the latest.
+    uint64_t m_recordedRequests = 0;
 };
 
 } // namespace game

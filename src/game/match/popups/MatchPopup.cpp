@@ -39,7 +39,7 @@ engine::Routine MatchPopup::SearchRoutine() {
         if (playerIconData.GetTotalLength() > 0)
             OtherPlayerImage->sprite =
                 playerIconData.GetPlayerIcon(random.Range(0, playerIconData.GetTotalLength()));
-        match_slots::PlaySound("RandomModeSelect");
+        match_slots::PlayRandomModeSelectSound();
     }
     // The player's name as the profile has it now; "" (no profile) never equals a drawn one.
     StaticVariableScript::OtherPlayerName = match_rules::RivalName(

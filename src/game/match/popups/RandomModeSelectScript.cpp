@@ -32,7 +32,7 @@ engine::Routine RandomModeSelectScript::RandomModeSelectRoutine() {
         ModeItem[size_t(i)]->SelectedIconStatus(true);
         PreviousModeItem = ModeItem[size_t(i)];
         chosen = i;
-        match_slots::PlaySound("RandomModeSelect");
+        match_slots::PlayRandomModeSelectSound();
     }
     co_await engine::Wait{SettleTime};
     StartButton->SetLocalScale({0, 0, 0});

@@ -71,7 +71,7 @@ void ResultPopup::LoseFunction(const std::string& kind) {
     Reward = match_rules::OutcomeReward(false, StaticVariableScript::WinReward, StaticVariableScript::LoseReward);
     RewardAmountText->text = "+" + std::to_string(Reward);
     match_slots::GameOverAnaltyics(StaticVariableScript::CurrentMode, StaticVariableScript::CurrentLevel, kind);
-    match_slots::PlaySound("LevelFailed");
+    match_slots::PlayLevelFailedSound();
 }
 
 void ResultPopup::MultiplierStep() {
@@ -135,7 +135,7 @@ void ResultPopup::SkipButtonFunction() {
 void ResultPopup::EffectPerform(int32_t reward) {
     RewardBlastParticleControllerScript::RewardBlastParticlePlay(CurrencyManagerScript::GetCurrencyIcon(0));
     CurrencyManagerScript::CoinRewardAddAnimation(reward);
-    match_slots::PlaySound("CurrencyCoinBlastSound");
+    match_slots::PlayCoinBlastSound();
 }
 
 engine::Routine ResultPopup::NextSceneLoadTimeDelay() {

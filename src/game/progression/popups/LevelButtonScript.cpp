@@ -1,5 +1,6 @@
 #include "game/progression/popups/LevelButtonScript.h"
 
+#include "game/progression/LevelLook.h"
 #include "game/progression/LevelManagerScript.h"
 #include "game/progression/ProgressionSlots.h"
 #include "game/ui/SoundSlots.h"
@@ -13,16 +14,12 @@ void LevelButtonScript::SetData(int32_t level, std::string cityname, std::string
     CityName = std::move(cityname);
     Level = level;
     if (CharacterImage) CharacterImage->sprite = std::move(charactericon);
-    if (LevelButton) LevelButton->interactable = false;
-    if (notcompletelevel) {
-        if (TickObject) TickObject->SetActive(false);
-        if (GreenFlag) GreenFlag->SetActive(false);
-    } else {
-        if (TickObject) TickObject->SetActive(tickcheck);
-        if (GreenFlag) GreenFlag->SetActive(!tickcheck);
-        if (LevelButton) LevelButton->interactable = tickcheck;
-    }
-    if (LockObject) LockObject->SetActive(notcompletelevel);
+    const LevelState state = notcompletelevel ? LevelState::Locked
+                             : tickcheck      ? LevelState::Current
+                                              : LevelState::Completed;
+    ShowLevelLook(state, GreenFlag, TickObject, LockObject);
+    // Only the current level starts from the list.
+    if (LevelButton) LevelButton->interactable = state == LevelState::Current;
 }
 
 void LevelButtonScript::BindClick() {

@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/services/Random.h"
 #include "game/economy/EconomySlots.h"
+#include "game/match/MatchSlots.h"
 #include "game/ui/SoundSlots.h"
 #include "game/wardrobe/CategoryManagerScript.h"
 #include "game/wardrobe/rig/RigSlots.h"
@@ -28,6 +29,11 @@ void SoundManagerScript::OnEnable() {
     m_answers.push_back(slots::PlayButtonSound.Connect([this] { PlaySound(ButtonSound); }));
     m_answers.push_back(wardrobe_slots::PlayBuyProductSound.Connect([this] { PlaySound(BuyProduct); }));
     m_answers.push_back(rig_slots::PlayScoreAddSound.Connect([this] { PlaySound(ScoreAdd); }));
+    m_answers.push_back(match_slots::PlayLevelCompleteSound.Connect([this] { PlaySound(LevelComplete); }));
+    m_answers.push_back(match_slots::PlayLevelFailedSound.Connect([this] { PlaySound(LevelFailed); }));
+    m_answers.push_back(match_slots::PlayCoinBlastSound.Connect([this] { PlaySound(CurrencyCoinBlastSound); }));
+    m_answers.push_back(
+        match_slots::PlayRandomModeSelectSound.Connect([this] { PlaySound(GetRandomModeSelectAudioClip()); }));
     m_answers.push_back(economy_slots::PlaySound.Connect([this](Clip clip) { PlaySound(clip); }));
     m_answers.push_back(economy_slots::GetCoinCounterAudioClip.Connect([this] { return GetCoinCounterAudioClip(); }));
     m_answers.push_back(economy_slots::GetGemsCounterAudioClip.Connect([this] { return GetGemsCounterAudioClip(); }));
