@@ -126,3 +126,23 @@ TEST_F(Results, AnAdRewardArrivingAfterTheSkipPaysNothingMore) {
     h.Advance(1.5);
     EXPECT_EQ(Coins(), 100);
 }
+
+// The header's store sits above the results and can be opened after the skip; it closes
+// the results popup, and the paid match must still go back to the menu (it used to stay
+// behind the fade with nothing to tap).
+TEST_F(Results, APaidMatchGoesBackEvenWhenTheStoreClosesTheResults) {
+    for (const double storeAfter : {0.2, 1.8}) {
+        SCOPED_TRACE("store opened " + std::to_string(storeAfter) + " s after the skip");
+        if (ActiveScene() != "GamePlay") {
+            ASSERT_TRUE(h.Load("GamePlay"));
+            h.Advance(1.0);
+        }
+        Open(true, true);
+        h.Advance(5.5);
+        ASSERT_TRUE(Tap(ResultPath() + "/Content/SkipButton"));
+        h.Advance(storeAfter);
+        ASSERT_TRUE(Tap("OverlayCanvas/Header/CurrencyHeader/GemsCounter/GemsPlusButton"));
+        ASSERT_TRUE(AdvanceUntil([&] { return ActiveScene() == "MainMenu"; }, 4)) << ActiveScene();
+    }
+    EXPECT_EQ(Coins(), 200);
+}

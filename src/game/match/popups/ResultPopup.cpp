@@ -114,7 +114,14 @@ bool ResultPopup::PayOnce(int32_t reward) {
     if (m_paid) return false;
     m_paid = true;
     EffectPerform(reward);
-    StartRoutine(LeaveRoutine, NextSceneLoadTimeDelay());
+    RewardedButton->SetActive(false);
+    SkipButton->SetActive(false);
+    // A paid match always goes back, even if something closes this popup on the way (the
+    // header's store opened over the results would): the timer runs on the popup
+    // controller, which lives as long as the scene, and falls back to this popup without one.
+    engine::Component* owner = PopupControllerScript::Instance.Get();
+    if (!owner) owner = this;
+    owner->StartRoutine(LeaveRoutine, LeaveAfterPayment(GetEngine(), SceneName));
     return true;
 }
 
@@ -138,20 +145,15 @@ void ResultPopup::EffectPerform(int32_t reward) {
     match_slots::PlayCoinBlastSound();
 }
 
-engine::Routine ResultPopup::NextSceneLoadTimeDelay() {
-    RewardedButton->SetActive(false);
-    SkipButton->SetActive(false);
+engine::Routine ResultPopup::LeaveAfterPayment(engine::Engine& engine, std::string sceneName) {
     co_await engine::Wait{AdOfferDelay};
     ADManager::OfferFullScreenAD();
     co_await engine::Wait{SceneLoadDelay};
-    engine::Ref<ResultPopup> self(this);
-    PopupControllerScript::FadeOutPanelOpen([self] {
-        if (ResultPopup* popup = self.Get()) popup->LoadNextScene();
-    });
-}
-
-void ResultPopup::LoadNextScene() {
-    GetEngine().Scenes().LoadScene(SceneName);
+    auto load = [&engine, sceneName] { engine.Scenes().LoadScene(sceneName); };
+    if (PopupControllerScript::Instance.Get())
+        PopupControllerScript::FadeOutPanelOpen(load);
+    else
+        load();
 }
 
 } // namespace game

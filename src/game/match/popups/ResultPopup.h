@@ -58,7 +58,6 @@ public:
     void SkipButtonFunction();
     // Pays `reward` coins through the wallet's fly-in, with the burst and the sound.
     void EffectPerform(int32_t reward);
-    void LoadNextScene();
     // True once the match's reward has been paid.
     bool Paid() const { return m_paid; }
 
@@ -77,7 +76,8 @@ protected:
 
     engine::Routine MultiplierAnimationStart();
     engine::Routine SkipButtonTimeDelay();
-    engine::Routine NextSceneLoadTimeDelay();
+    // After the payment: offers the full-screen ad, then fades out and loads `sceneName`.
+    static engine::Routine LeaveAfterPayment(engine::Engine& engine, std::string sceneName);
 
 private:
     // Pays once and starts the way out; false when the reward was already paid.
