@@ -22,7 +22,7 @@ CacheDirEnvironment ReadCacheDirEnvironment() {
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     environment.runwayCacheDir = own ? own : "";
     environment.xdgCacheHome = xdg ? xdg : "";
-    environment.home = ReadDataDirEnvironment().home;
+    environment.home = UserHomeFolder();
     return environment;
 }
 

@@ -14,13 +14,18 @@ std::string Env(const char* name) {
 }
 } // namespace
 
+std::string UserHomeFolder() {
+    std::string home = Env("HOME");
+    if (home.empty())
+        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+    return home;
+}
+
 engine::DataDirEnvironment ReadDataDirEnvironment() {
     engine::DataDirEnvironment environment;
     environment.runwayDataDir = Env("RUNWAY_DATA_DIR");
     environment.xdgDataHome = Env("XDG_DATA_HOME");
-    environment.home = Env("HOME");
-    if (environment.home.empty())
-        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) environment.home = pw->pw_dir;
+    environment.home = UserHomeFolder();
     return environment;
 }
 

@@ -3,6 +3,9 @@
 
 namespace platform {
 
+// The user's home folder: $HOME, else the user database's entry; "" when neither has one.
+std::string UserHomeFolder();
+
 // The data folder's inputs from this process's environment and the user database.
 engine::DataDirEnvironment ReadDataDirEnvironment();
 

@@ -1,7 +1,6 @@
 #include "platform/os/PicturesDir.h"
 
-#include <pwd.h>
-#include <unistd.h>
+#include "platform/os/DataDirEnvironment.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -100,9 +99,7 @@ std::filesystem::path FindPicturesDir(const std::filesystem::path& fallback) {
     PicturesDirEnvironment environment;
     environment.xdgPicturesDir = Env("XDG_PICTURES_DIR");
     environment.xdgConfigHome = Env("XDG_CONFIG_HOME");
-    environment.home = Env("HOME");
-    if (environment.home.empty())
-        if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) environment.home = pw->pw_dir;
+    environment.home = UserHomeFolder();
 
     std::filesystem::path config;
     if (!environment.xdgConfigHome.empty() && environment.xdgConfigHome.front() == '/')
